@@ -1,0 +1,37 @@
+// zr5920: command-line front end over the same libraries as the programming application.
+#include <QCoreApplication>
+#include <iostream>
+
+#include "cli/Command.h"
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+    out << "zr5920: read, write and convert R5920 radio data files.\n\nCommands:\n";
+    for (const auto& c : zr::cli::Registry()) {
+        out << "  zr5920 " << c.Usage << "\n      " << c.Summary << '\n';
+    }
+    out << "\nExit status: 0 success, 1 the operation failed, 2 usage error.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The serial commands run Qt's event loop; the file commands only need the object.
+    QCoreApplication app(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp(std::cerr);
+        return zr::cli::ExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(std::cout);
+        return zr::cli::ExitOk;
+    }
+    for (const auto& c : zr::cli::Registry()) {
+        if (c.Name == args[0]) return c.Run({args.begin() + 1, args.end()});
+    }
+    std::cerr << "zr5920: unknown command '" << args[0] << "'\n";
+    PrintHelp(std::cerr);
+    return zr::cli::ExitUsage;
+}
