@@ -1,0 +1,40 @@
+// zr5920 decode: a 12960-byte image read back into a data file, the way a read from the radio
+// rebuilds the working set.
+#include "app/core/DataFile.h"
+#include "app/core/Defaults.h"
+#include "app/core/ImageCodec.h"
+#include "cli/Command.h"
+#include "cli/FileCommands.h"
+
+namespace zr::cli {
+namespace {
+
+const char* kUsage = "decode IN.img OUT.dat [--band N] [--base BASE.dat]";
+
+int RunDecode(const std::vector<std::string>& argv) {
+    Args args(argv, {"--band", "--base"});
+    if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kUsage);
+    int band = 0, exitCode = 0;
+    bool bandGiven = false;
+    if (!BandOption(args, band, bandGiven, kUsage, exitCode)) return exitCode;
+
+    RadioImage image;
+    std::string error;
+    if (!ReadImageFile(args.Positional()[0], image, error)) return Fail(error);
+
+    std::string base;
+    Workspace ws = NewWorkspace(bandGiven ? band : 0);
+    if (args.Value("--base", base) && !OpenWithChecks(ws, base)) return ExitFailed;
+    AdoptRadioBand(ws, bandGiven ? band : ws.Band.Index);
+    DecodeAll(image, ws.Working);
+    if (SaveDataFile(ws, args.Positional()[1]) != DataFileError::None) return Fail("file error.");
+    return ExitOk;
+}
+
+Registration reg({"decode", kUsage,
+                  "Decode a 12960-byte memory image onto BASE (or a new data set) and save it; "
+                  "N is the radio's band (default: the base's).",
+                  RunDecode});
+
+}  // namespace
+}  // namespace zr::cli

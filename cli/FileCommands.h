@@ -1,0 +1,28 @@
+// Shared steps of the file commands: opening a data file with every check, writing outputs
+// so that a failure leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/core/RadioImage.h"
+#include "app/core/Workspace.h"
+
+namespace zr::cli {
+
+// Opens `path` into `ws` with the checks of the programming application; on failure prints
+// the application's message and returns false.
+bool OpenWithChecks(Workspace& ws, const std::string& path);
+
+// A workspace holding what New creates for `band` when there are no initial files.
+Workspace NewWorkspace(int band);
+
+bool ReadImageFile(const std::string& path, RadioImage& image, std::string& error);
+bool WriteImageFile(const std::string& path, const RadioImage& image);
+
+// Parses "--band N"; prints the usage error itself.
+bool BandOption(const class Args& args, int& band, bool& given, const std::string& usage,
+                int& exitCode);
+
+}  // namespace zr::cli
