@@ -44,7 +44,8 @@ bool DealerSession::Begin(DealerState state) {
         state_ = DealerState::Idle;
         std::string text = DealerTextOf(DealerText::CannotOpenPort, language_);
         if (!failure->empty()) text += "\r\n" + *failure;
-        prompter_.Show(text, PromptIcon::Critical, DealerTextOf(DealerText::WindowTitle, language_));
+        prompter_.Show(text, PromptIcon::Critical,
+                       DealerTextOf(DealerText::WindowTitle, language_));
         return false;
     }
     return true;
@@ -134,39 +135,40 @@ void DealerSession::OnChunk(ByteView chunk) {
     if (state_ == DealerState::Idle || step_ == Step::None || step_ == Step::Preparing) return;
     const std::size_t echo = lastCommand_.size();
     switch (expect_) {
-    case Expect::Handshake:
-        if (handshake_.Append(chunk)) {
-            io_.StopReplyTimer();
-            OnHandshakeAnswered();
-        }
-        return;
-    case Expect::Ack:
-        if (IsAcknowledgement(chunk, echo)) {
-            io_.StopReplyTimer();
-            OnAccepted();
-        } else if (IsRepeatRequest(chunk, echo)) {
-            // The radio did not take the command: send the same one again rather than
-            // moving on, so no block is left unwritten behind a success message.
-            if (++repeats_ > RepeatLimit) {
-                CommunicationError();
-                return;
+        case Expect::Handshake:
+            if (handshake_.Append(chunk)) {
+                io_.StopReplyTimer();
+                OnHandshakeAnswered();
             }
-            const int repeats = repeats_;
+            return;
+        case Expect::Ack:
+            if (IsAcknowledgement(chunk, echo)) {
+                io_.StopReplyTimer();
+                OnAccepted();
+            } else if (IsRepeatRequest(chunk, echo)) {
+                // The radio did not take the command: send the same one again rather than
+                // moving on, so no block is left unwritten behind a success message.
+                if (++repeats_ > RepeatLimit) {
+                    CommunicationError();
+                    return;
+                }
+                const int repeats = repeats_;
+                io_.StopReplyTimer();
+                SendCommand(lastCommand_, lastThreshold_, expect_);
+                repeats_ = repeats;
+            }
+            return;
+        case Expect::Block: {
+            auto frame = ParseBlockReply(chunk, echo, ReplyFit::Exact);
+            // A block carrying another address than the one asked for would leave the asked-for
+            // block stale in the area buffer and later be written back: treat it as no reply.
+            if (!frame || frame->Address != address_) return;
             io_.StopReplyTimer();
-            SendCommand(lastCommand_, lastThreshold_, expect_);
-            repeats_ = repeats;
+            std::copy(frame->Data.begin(), frame->Data.end(),
+                      area_.begin() + (address_ - AreaStart));
+            OnAccepted();
+            return;
         }
-        return;
-    case Expect::Block: {
-        auto frame = ParseBlockReply(chunk, echo, ReplyFit::Exact);
-        // A block carrying another address than the one asked for would leave the asked-for
-        // block stale in the area buffer and later be written back: treat it as no reply.
-        if (!frame || frame->Address != address_) return;
-        io_.StopReplyTimer();
-        std::copy(frame->Data.begin(), frame->Data.end(), area_.begin() + (address_ - AreaStart));
-        OnAccepted();
-        return;
-    }
     }
 }
 
@@ -193,44 +195,44 @@ void DealerSession::OnHandshakeAnswered() {
 
 void DealerSession::OnAccepted() {
     switch (step_) {
-    case Step::ReadBlocks:
-        if (address_ == AreaStart) {
-            if (auto identity = CheckDealerIdentity(area_); !identity.Ok) {
-                refused_ = identity;
-                SendEnd(Step::EndRefused);
-                return;
+        case Step::ReadBlocks:
+            if (address_ == AreaStart) {
+                if (auto identity = CheckDealerIdentity(area_); !identity.Ok) {
+                    refused_ = identity;
+                    SendEnd(Step::EndRefused);
+                    return;
+                }
             }
-        }
-        if (address_ >= AreaLastBlock) {
-            SendEnd(Step::EndDone);
-        } else {
-            SendReadBlock(static_cast<std::uint16_t>(address_ + BlockLength));
-        }
-        return;
-    case Step::PreRead:
-        if (state_ == DealerState::Write && address_ == AreaStart) {
-            // A single write compares the window's band with the radio's own.
-            record_.BandIndex = area_[dealer_area::Band];
-        }
-        if (++index_ < ReadBeforeWrite().size()) {
-            SendReadBlock(ReadBeforeWrite()[index_]);
-        } else {
-            AfterPreRead();
-        }
-        return;
-    case Step::WriteBlocks:
-        if (++index_ < WriteOrder().size()) {
-            SendWriteBlock(WriteOrder()[index_]);
-        } else {
-            SendEnd(Step::EndDone);
-        }
-        return;
-    case Step::EndRefused:
-    case Step::EndDone:
-        AfterEnd();
-        return;
-    default:
-        return;
+            if (address_ >= AreaLastBlock) {
+                SendEnd(Step::EndDone);
+            } else {
+                SendReadBlock(static_cast<std::uint16_t>(address_ + BlockLength));
+            }
+            return;
+        case Step::PreRead:
+            if (state_ == DealerState::Write && address_ == AreaStart) {
+                // A single write compares the window's band with the radio's own.
+                record_.BandIndex = area_[dealer_area::Band];
+            }
+            if (++index_ < ReadBeforeWrite().size()) {
+                SendReadBlock(ReadBeforeWrite()[index_]);
+            } else {
+                AfterPreRead();
+            }
+            return;
+        case Step::WriteBlocks:
+            if (++index_ < WriteOrder().size()) {
+                SendWriteBlock(WriteOrder()[index_]);
+            } else {
+                SendEnd(Step::EndDone);
+            }
+            return;
+        case Step::EndRefused:
+        case Step::EndDone:
+            AfterEnd();
+            return;
+        default:
+            return;
     }
 }
 
@@ -267,23 +269,23 @@ void DealerSession::AfterEnd() {
         return;
     }
     switch (state) {
-    case DealerState::Read:
-        Finish();
-        DecodeDealerArea(area_, record_);
-        ShowRecord();
-        Show(DealerText::ReadComplete);
-        return;
-    case DealerState::Write:
-        StepSerialNumber(record_);
-        ShowRecord();
-        Finish();
-        Show(DealerText::WriteComplete);
-        return;
-    case DealerState::MultiWrite:
-        RadioWritten();
-        return;
-    case DealerState::Idle:
-        return;
+        case DealerState::Read:
+            Finish();
+            DecodeDealerArea(area_, record_);
+            ShowRecord();
+            Show(DealerText::ReadComplete);
+            return;
+        case DealerState::Write:
+            StepSerialNumber(record_);
+            ShowRecord();
+            Finish();
+            Show(DealerText::WriteComplete);
+            return;
+        case DealerState::MultiWrite:
+            RadioWritten();
+            return;
+        case DealerState::Idle:
+            return;
     }
 }
 

@@ -29,7 +29,7 @@ namespace zr {
 
 // The serial port and the reply timer, as the session uses them.
 class DealerLinkIo {
-public:
+  public:
     virtual ~DealerLinkIo() = default;
     // Opens the configured port; on failure returns the reason in plain words (may be empty).
     virtual std::optional<std::string> OpenPort() = 0;
@@ -44,7 +44,7 @@ enum class DealerButtonsLook { Idle, SessionRunning, SeriesRunning };
 
 // The window, as the session uses it.
 class DealerView {
-public:
+  public:
     virtual ~DealerView() = default;
     virtual DealerForm ReadForm() = 0;
     virtual void ShowForm(const DealerForm& form) = 0;  // ShowByData
@@ -59,7 +59,7 @@ public:
 enum class DealerState { Idle, Read, Write, MultiWrite };
 
 class DealerSession {
-public:
+  public:
     static constexpr int ReplyTimeoutMs = 500;
     static constexpr std::int32_t PollLimit = 28800;
     // A radio that keeps answering 0x0A to the same command is given up on after this many.
@@ -103,16 +103,16 @@ public:
     // "Radio Count:" as a whole number 0..999; empty when it is not one.
     static std::optional<int> ParseRadioCount(const std::string& text);
 
-private:
+  private:
     enum class Step {
         None,
-        Handshake,      // handshake sent; in a series also the polling for the next radio
-        ReadBlocks,     // Read: blocks 0x3B00..0x3BF0
-        PreRead,        // Write / series: ReadBeforeWrite()
-        Preparing,      // form to record and encoding; replies are not expected
-        WriteBlocks,    // WriteOrder()
-        EndRefused,     // End after a wrong model or version
-        EndDone,        // End after the last block
+        Handshake,    // handshake sent; in a series also the polling for the next radio
+        ReadBlocks,   // Read: blocks 0x3B00..0x3BF0
+        PreRead,      // Write / series: ReadBeforeWrite()
+        Preparing,    // form to record and encoding; replies are not expected
+        WriteBlocks,  // WriteOrder()
+        EndRefused,   // End after a wrong model or version
+        EndDone,      // End after the last block
     };
     enum class Expect { Handshake, Block, Ack };
 

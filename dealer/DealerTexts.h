@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace zr {
 
 enum class DealerLanguage { English = 1, Chinese = 2 };

@@ -10,7 +10,8 @@ namespace zr {
 namespace {
 
 void Put(DealerArea& area, std::size_t offset, const std::string& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) area[offset + i] = static_cast<std::uint8_t>(bytes[i]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        area[offset + i] = static_cast<std::uint8_t>(bytes[i]);
 }
 
 // A radio's area as it might come from the factory: erased bytes are 0xFF, texts end in 0x00
@@ -25,7 +26,7 @@ DealerArea SampleArea() {
     a[16] = 0xF9;  // high bits set, factory and kill
     Put(a, 20, "DTKM");
     Put(a, 24, std::string("12\0\0", 4));
-    Put(a, 28, "86");  // ends with 0xFF
+    Put(a, 28, "86");                // ends with 0xFF
     Put(a, 32, "2024010100000123");  // all 16 bytes, no terminator
     Put(a, 48, std::string("2024-01-01  \0", 13));
     Put(a, 64, std::string("01-1-E-1"));
@@ -77,7 +78,8 @@ TEST(DecodeDealerArea, ErasedAreaGivesEmptyTexts) {
 
 TEST(EncodeDealerArea, TouchesOnlyTheDealerBytes) {
     DealerArea before;
-    for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = static_cast<std::uint8_t>(i * 7 + 3);
     DealerRecord r;
     r.BandIndex = 1;
     r.Stun = 1;

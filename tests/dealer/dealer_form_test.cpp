@@ -20,8 +20,8 @@ TEST(GetDataByShow, BandChangeAsksFirst) {
         int Selection;
         PromptAnswer Answer;
         bool Asked;
-        int Band;           // record afterwards
-        int ShownSelection; // list afterwards
+        int Band;            // record afterwards
+        int ShownSelection;  // list afterwards
     };
     const Case cases[] = {
         {1, PromptAnswer::Ok, false, 1, 1},

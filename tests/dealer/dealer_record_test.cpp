@@ -36,9 +36,9 @@ TEST(NormaliseFirmware, AcceptsOnlyMajorDotMinor) {
         const char* Normalised;
     };
     const Case cases[] = {
-        {"1.5", "V1.05"},   {"V1.10", "V1.10"}, {"v2.1", "V2.01"},  {"V12.34", "V12.34"},
-        {"V12.345", "V2.00"}, {"abc", "V2.00"}, {"VA.00", "V2.00"}, {"12", "V2.00"},
-        {"V1.", "V2.00"},   {"V.5", "V2.00"},   {"V123.1", "V2.00"}, {"", "V2.00"},
+        {"1.5", "V1.05"},     {"V1.10", "V1.10"}, {"v2.1", "V2.01"},   {"V12.34", "V12.34"},
+        {"V12.345", "V2.00"}, {"abc", "V2.00"},   {"VA.00", "V2.00"},  {"12", "V2.00"},
+        {"V1.", "V2.00"},     {"V.5", "V2.00"},   {"V123.1", "V2.00"}, {"", "V2.00"},
         {"V1.5.3", "V2.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(NormaliseFirmware(c.Text), c.Normalised) << c.Text;

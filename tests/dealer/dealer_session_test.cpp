@@ -61,7 +61,8 @@ TEST(DealerRead, ReadsTheWholeAreaAndShowsIt) {
     DecodeDealerArea(b.Radio.Area, decoded);
     EXPECT_EQ(b.Session.Record(), decoded);
     EXPECT_EQ(b.View.Form, DealerFormFromRecord(decoded));
-    EXPECT_EQ(b.View.Looks, (std::vector{DealerButtonsLook::SessionRunning, DealerButtonsLook::Idle}));
+    EXPECT_EQ(b.View.Looks,
+              (std::vector{DealerButtonsLook::SessionRunning, DealerButtonsLook::Idle}));
 }
 
 TEST(DealerRead, OtherModelOrVersionEndsAfterTheFirstBlock) {
@@ -71,7 +72,8 @@ TEST(DealerRead, OtherModelOrVersionEndsAfterTheFirstBlock) {
         const char* Message;
     };
     const Case cases[] = {
-        {"ZRR5920", "V100", "Model Type or Version Error!\r\nRadio Model:ZRR5920\r\nRadio Version:V100"},
+        {"ZRR5920", "V100",
+         "Model Type or Version Error!\r\nRadio Model:ZRR5920\r\nRadio Version:V100"},
         {"ZRX9", "V110", "Model Type or Version Error!\r\nRadio Model:ZRX9\r\nRadio Version:V110"},
     };
     for (const auto& c : cases) {

@@ -22,7 +22,7 @@ struct Sent {
 };
 
 class FakeIo : public DealerLinkIo {
-public:
+  public:
     std::optional<std::string> OpenFailure;  // set to make OpenPort fail
     bool Open = false;
     int Opens = 0;
@@ -47,7 +47,7 @@ public:
 };
 
 class FakeView : public DealerView {
-public:
+  public:
     DealerForm Form;
     std::vector<DealerButtonsLook> Looks;
     std::string RadioNumber = "0";
@@ -76,7 +76,7 @@ public:
 
 // The radio end of the cable, including the echo.
 class FakeRadio {
-public:
+  public:
     DealerArea Area{};
     bool Present = true;
     std::vector<std::uint16_t> Written;  // block addresses in the order written
@@ -88,7 +88,8 @@ public:
     int SilentAfter = -1;
 
     explicit FakeRadio(const std::string& model = "ZRR5920", const std::string& version = "V110") {
-        for (std::size_t i = 0; i < Area.size(); ++i) Area[i] = static_cast<std::uint8_t>(0x80 + i % 64);
+        for (std::size_t i = 0; i < Area.size(); ++i)
+            Area[i] = static_cast<std::uint8_t>(0x80 + i % 64);
         SetIdentity(model, version);
     }
     void SetIdentity(const std::string& model, const std::string& version) {
@@ -123,7 +124,8 @@ public:
             append(frame.Encode());
         } else if (auto write = BlockFrame::Parse(command)) {
             if (acknowledge(RepeatWrites)) {
-                std::copy(write->Data.begin(), write->Data.end(), Area.begin() + (write->Address - 0x3B00));
+                std::copy(write->Data.begin(), write->Data.end(),
+                          Area.begin() + (write->Address - 0x3B00));
                 Written.push_back(write->Address);
             }
         } else if (command == EndCommand()) {
