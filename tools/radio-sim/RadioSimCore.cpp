@@ -1,0 +1,246 @@
+// The simulated radio's frame handling, faults, silence and the series of radios.
+#include "tools/radio-sim/RadioSimCore.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zr::sim {
+namespace {
+
+constexpr std::size_t kChecksumAt = 20;  // inside a block frame
+
+std::string Hex4(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+bool StartsWith(const Bytes& bytes, const Bytes& prefix, std::size_t& compared) {
+    compared = std::min(bytes.size(), prefix.size());
+    return std::equal(prefix.begin(), prefix.begin() + static_cast<long>(compared), bytes.begin());
+}
+
+}  // namespace
+
+SimSetup SimSetup::FromOptions(const SimOptions& options) {
+    SimSetup setup;
+    setup.Model = options.Model;
+    setup.Version = options.Version;
+    setup.Faults = options.Faults;
+    setup.SilentAfter = options.SilentAfter;
+    setup.Series = options.Series;
+    setup.SwapPolls = options.SwapPolls;
+    setup.StayPolls = options.StayPolls;
+    return setup;
+}
+
+RadioSimCore::RadioSimCore(SimSetup setup, const RadioImage& memory, const EmbeddedBytes& area)
+    : setup_(std::move(setup)),
+      faults_(setup_.Faults),
+      memory_(memory),
+      area_(area),
+      firstArea_(area) {
+    if (setup_.SilentAfter == 0) presence_ = Presence::Silent;
+}
+
+SimOutput RadioSimCore::Receive(ByteView chunk, std::int64_t nowUs) {
+    SimOutput out;
+    // A real radio forgets a frame whose bytes stopped coming; so does this one, so that a
+    // stray byte cannot swallow the start of the next command.
+    if (!pending_.empty() && nowUs - lastByteUs_ > FrameGapUs) pending_.clear();
+    lastByteUs_ = nowUs;
+    pending_.insert(pending_.end(), chunk.begin(), chunk.end());
+    session_.BytesIn += chunk.size();
+
+    Bytes noise;
+    while (auto frame = NextFrame()) Take(*frame, nowUs, noise, out);
+
+    // Noise falls on the line before the cable echoes the command; the replies follow.
+    std::vector<Emission> emissions;
+    if (!noise.empty()) emissions.push_back({noise, 0});
+    if (!chunk.empty()) emissions.push_back({Bytes(chunk.begin(), chunk.end()), 0});
+    emissions.insert(emissions.end(), out.Emissions.begin(), out.Emissions.end());
+    out.Emissions = std::move(emissions);
+    return out;
+}
+
+std::optional<RadioSimCore::Frame> RadioSimCore::NextFrame() {
+    static const Bytes kHandshake = HandshakeCommand();
+    static const Bytes kEnd = EndCommand();
+    while (!pending_.empty()) {
+        const std::uint8_t first = pending_[0];
+        const Bytes* literal = nullptr;
+        FrameKind kind = FrameKind::Ident;
+        std::size_t size = 1;
+        if (first == kHandshake[0]) {
+            literal = &kHandshake;
+            kind = FrameKind::Handshake;
+        } else if (!programMode_) {
+            literal = nullptr;
+            size = 0;  // outside programming mode only the handshake means anything
+        } else if (first == IdentRequestByte) {
+            kind = FrameKind::Ident;
+        } else if (first == ReadLetter) {
+            kind = FrameKind::Read;
+            size = ReadBlockCommand::Size;
+        } else if (first == BlockLetter) {
+            kind = FrameKind::Write;
+            size = BlockFrame::Size;
+        } else if (first == kEnd[0]) {
+            literal = &kEnd;
+            kind = FrameKind::End;
+        } else {
+            size = 0;
+        }
+        if (size == 0) {
+            pending_.erase(pending_.begin());
+            continue;
+        }
+        if (literal) {
+            std::size_t compared = 0;
+            if (!StartsWith(pending_, *literal, compared)) {
+                pending_.erase(pending_.begin());  // look for the frame from the next byte on
+                continue;
+            }
+            size = literal->size();
+        }
+        if (pending_.size() < size) return std::nullopt;
+        Frame frame{kind, Bytes(pending_.begin(), pending_.begin() + static_cast<long>(size))};
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(size));
+        return frame;
+    }
+    return std::nullopt;
+}
+
+std::uint8_t* RadioSimCore::Block(std::uint16_t address) {
+    if (address + BlockLength <= RadioImage::Size) return &memory_.bytes[address];
+    if (address >= EmbeddedBase && address + BlockLength <= EmbeddedBase + EmbeddedSize) {
+        return &area_[address - EmbeddedBase];
+    }
+    return nullptr;
+}
+
+void RadioSimCore::Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, SimOutput& out) {
+    if (presence_ == Presence::Silent) return;
+    if (presence_ == Presence::Unplugged) {
+        // Nobody on the cable: only the handshakes of a tool polling for the next radio count.
+        if (frame.Kind == FrameKind::Handshake && --pollsLeft_ <= 0) {
+            ++radio_;
+            area_ = SeriesRadioArea(firstArea_, radio_);
+            presence_ = Presence::Connected;
+            programMode_ = false;
+            out.Events.push_back({SimEvent::Kind::RadioConnected, {}, radio_});
+        }
+        return;
+    }
+
+    const FaultDraw draw = faults_.Next();
+    std::string trace;
+    Bytes reply = Answer(frame, draw, trace, out);
+    if (!reply.empty()) {
+        if (draw.Corrupt && frame.Kind == FrameKind::Read) {
+            ++reply[kChecksumAt];
+            trace += " corrupt";
+        }
+        if (!draw.Noise.empty()) {
+            noise.insert(noise.end(), draw.Noise.begin(), draw.Noise.end());
+            session_.BytesOut += draw.Noise.size();
+            trace += " noise";
+        }
+        if (draw.Drop) {
+            trace += " dropped";
+        } else {
+            std::int64_t notBefore = 0;
+            if (draw.Late) {
+                notBefore = nowUs + std::int64_t{setup_.Faults.LateMs} * 1000;
+                trace += " late";
+            }
+            session_.BytesOut += reply.size();
+            out.Emissions.push_back({std::move(reply), notBefore});
+        }
+    }
+    out.Trace.push_back(std::move(trace));
+    if (sessionEnded_) EndSession(out);
+}
+
+Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::string& trace,
+                           SimOutput& out) {
+    switch (frame.Kind) {
+    case FrameKind::Handshake:
+        trace = "PROGRAM";
+        programMode_ = true;
+        if (presence_ == Presence::Staying && --pollsLeft_ <= 0) {
+            presence_ = Presence::Unplugged;
+            pollsLeft_ = setup_.SwapPolls;
+        }
+        return HandshakeReply();
+    case FrameKind::Ident:
+        trace = "IDENT";
+        return IdentReply::FromTexts(setup_.Model, area_[area::Band], setup_.Version).Encode();
+    case FrameKind::Read: {
+        auto command = ReadBlockCommand::Parse(frame.Data);
+        trace = "R " + (command ? Hex4(command->Address) : std::string("????"));
+        const std::uint8_t* data = command ? Block(command->Address) : nullptr;
+        if (!data) {
+            trace += " ignored";
+            return {};
+        }
+        BlockFrame block{command->Address, {}};
+        std::copy_n(data, BlockLength, block.Data.begin());
+        ++session_.BlocksRead;
+        CountBlock(out);
+        return block.Encode();
+    }
+    case FrameKind::Write: {
+        auto block = BlockFrame::Parse(frame.Data);
+        trace = "W " + Hex4(static_cast<std::uint16_t>((frame.Data[1] << 8) | frame.Data[2]));
+        std::uint8_t* data = block ? Block(block->Address) : nullptr;
+        if (!data) {
+            trace += " ignored";
+            return {};
+        }
+        if (draw.Nak) {
+            trace += " nak";
+            return {RepeatByte};
+        }
+        std::copy(block->Data.begin(), block->Data.end(), data);
+        ++session_.BlocksWritten;
+        if (block->Address >= EmbeddedBase) session_.EmbeddedWritten = true;
+        CountBlock(out);
+        return {AckByte};
+    }
+    case FrameKind::End:
+        trace = "END";
+        if (draw.Nak) {
+            trace += " nak";
+            return {RepeatByte};
+        }
+        programMode_ = false;
+        sessionEnded_ = true;
+        return {AckByte};
+    }
+    return {};
+}
+
+// The block that reaches the limit is still answered; the radio goes quiet after it.
+void RadioSimCore::CountBlock(SimOutput& out) {
+    ++blocksAnswered_;
+    if (setup_.SilentAfter >= 0 && blocksAnswered_ >= setup_.SilentAfter) {
+        presence_ = Presence::Silent;
+        out.Events.push_back({SimEvent::Kind::WentSilent, {}, radio_});
+    }
+}
+
+void RadioSimCore::EndSession(SimOutput& out) {
+    sessionEnded_ = false;
+    session_.Radio = radio_;
+    out.Events.push_back({SimEvent::Kind::SessionEnded, session_, radio_});
+    const bool nextRadio = session_.EmbeddedWritten && radio_ < setup_.Series;
+    session_ = SessionSummary{};
+    if (nextRadio) {
+        presence_ = setup_.StayPolls > 0 ? Presence::Staying : Presence::Unplugged;
+        pollsLeft_ = setup_.StayPolls > 0 ? setup_.StayPolls : setup_.SwapPolls;
+    }
+}
+
+}  // namespace zr::sim
