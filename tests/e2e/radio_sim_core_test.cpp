@@ -61,8 +61,7 @@ Bytes ExpectedBlockReply(const RadioImage& memory, std::uint16_t address) {
 TEST(RadioSimCore, AnswersAWholeSessionAndEchoesEveryByte) {
     Radio radio;
     radio.Handshake();
-    EXPECT_EQ(radio.Reply(IdentRequest()),
-              IdentReply::FromTexts("R5920-P", 0, "V100").Encode());
+    EXPECT_EQ(radio.Reply(IdentRequest()), IdentReply::FromTexts("R5920-P", 0, "V100").Encode());
     EXPECT_EQ(radio.Reply(Read(0x1940)), ExpectedBlockReply(PatternMemory(), 0x1940));
 
     EXPECT_EQ(radio.Reply(Write(0x0020, 0xA5)), Bytes{AckByte});
@@ -135,8 +134,7 @@ TEST(RadioSimCore, LeavesFramesItCannotTakeUnanswered) {
         EXPECT_EQ(radio.Reply(c.frame), Bytes{}) << c.name;
         EXPECT_EQ(radio.core.Memory(), PatternMemory()) << c.name;
         // The radio is still listening afterwards.
-        EXPECT_EQ(radio.Reply(Read(0x0010)), ExpectedBlockReply(PatternMemory(), 0x0010))
-            << c.name;
+        EXPECT_EQ(radio.Reply(Read(0x0010)), ExpectedBlockReply(PatternMemory(), 0x0010)) << c.name;
     }
 }
 
@@ -169,7 +167,8 @@ TEST(RadioSimCore, JoinsAFrameSplitAcrossChunksButForgetsAStaleOne) {
 
 // A radio meeting one fault on every frame, already in programming mode.
 struct FaultyRadio {
-    explicit FaultyRadio(FaultRates rates) : core({.Faults = rates}, PatternMemory(), FactoryArea()) {
+    explicit FaultyRadio(FaultRates rates)
+        : core({.Faults = rates}, PatternMemory(), FactoryArea()) {
         handshake = Take(HandshakeCommand());
     }
     SimOutput Take(const Bytes& command) { return core.Receive(command, now += 1000); }
@@ -341,8 +340,7 @@ TEST(SeriesRadioArea, AdvancesTheDigitsAtTheEndOfTheSerialNumber) {
         EmbeddedBytes first{};
         std::copy(c.serial.begin(), c.serial.end(), first.begin() + area::SerialNumber);
         auto area = SeriesRadioArea(first, c.number);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&area[area::SerialNumber])),
-                  c.expected)
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&area[area::SerialNumber])), c.expected)
             << c.serial << " radio " << c.number;
     }
 }

@@ -36,8 +36,8 @@ TEST(LinePacer, HandsOverEachByteWhenItsTenBitsHaveArrived) {
 TEST(LinePacer, StartsNoEarlierThanTheBytesArriveOrTheLineIsFree) {
     LinePacer pacer(10'000);  // 1000 us per byte
     pacer.Queue({{1, 2}, 0}, 0);
-    pacer.Queue({{3}, 0}, 500);         // while the line is busy: right after it
-    pacer.Queue({{4}, 0}, 10'000);      // line idle by then: from its own arrival
+    pacer.Queue({{3}, 0}, 500);     // while the line is busy: right after it
+    pacer.Queue({{4}, 0}, 10'000);  // line idle by then: from its own arrival
     auto timeline = Timeline(pacer);
     const std::vector<std::pair<std::uint8_t, std::int64_t>> expected = {
         {1, 1000}, {2, 2000}, {3, 3000}, {4, 11'000}};
@@ -49,8 +49,7 @@ TEST(LinePacer, LetsLaterBytesPassALateReply) {
     pacer.Queue({{9}, 50'000}, 0);  // a late reply
     pacer.Queue({{1}, 0}, 0);       // the echo of the next command
     auto timeline = Timeline(pacer);
-    const std::vector<std::pair<std::uint8_t, std::int64_t>> expected = {{1, 1000},
-                                                                         {9, 51'000}};
+    const std::vector<std::pair<std::uint8_t, std::int64_t>> expected = {{1, 1000}, {9, 51'000}};
     EXPECT_EQ(timeline, expected);
 }
 
@@ -67,10 +66,10 @@ TEST(LinePacer, WithoutARateEverythingIsDueAtOnceInOrder) {
 TEST(SimOptions, ParsesEveryKindOfValue) {
     SimOptions o;
     std::string error;
-    ASSERT_TRUE(ParseSimOptions({"--link", "/tmp/r", "--band", "2", "--password", "1234",
-                                 "--baud", "0", "--drop", "0.05", "--seed", "42", "--late-ms",
-                                 "350", "--series", "3", "--verbose"},
-                                o, error))
+    ASSERT_TRUE(ParseSimOptions(
+        {"--link", "/tmp/r", "--band", "2", "--password", "1234", "--baud", "0", "--drop", "0.05",
+         "--seed", "42", "--late-ms", "350", "--series", "3", "--verbose"},
+        o, error))
         << error;
     EXPECT_EQ(o.LinkPath, "/tmp/r");
     EXPECT_EQ(o.Band, 2);
@@ -85,10 +84,9 @@ TEST(SimOptions, ParsesEveryKindOfValue) {
 
 TEST(SimOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--drop", "1.5"},     {"--drop", "-0.1"},    {"--drop", "x"},
-        {"--band", "256"},     {"--band", "1x"},      {"--password", "12345"},
-        {"--series", "0"},     {"--baud"},            {"--unknown"},
-        {"--area-model", "ZRR59200"},
+        {"--drop", "1.5"}, {"--drop", "-0.1"},           {"--drop", "x"},   {"--band", "256"},
+        {"--band", "1x"},  {"--password", "12345"},      {"--series", "0"}, {"--baud"},
+        {"--unknown"},     {"--area-model", "ZRR59200"},
     };
     for (const auto& args : cases) {
         SimOptions o;

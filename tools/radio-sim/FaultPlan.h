@@ -18,14 +18,14 @@ struct FaultDraw {
 };
 
 class FaultPlan {
-public:
+  public:
     explicit FaultPlan(const FaultRates& rates);
 
     // One draw per frame the radio takes. Every kind is drawn each time, whether or not it
     // applies to the frame, so one fault's rate never shifts where another one falls.
     FaultDraw Next();
 
-private:
+  private:
     double Uniform();
 
     FaultRates rates_;

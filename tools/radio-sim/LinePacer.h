@@ -12,7 +12,7 @@
 namespace zr::sim {
 
 class LinePacer {
-public:
+  public:
     explicit LinePacer(int baud);  // 0: every byte is due at once
 
     void Queue(Emission emission, std::int64_t nowUs);
@@ -21,7 +21,7 @@ public:
     // When the next byte is due; nothing when nothing waits.
     std::optional<std::int64_t> NextDueUs() const;
 
-private:
+  private:
     struct Pending {
         Bytes Data;
         std::int64_t EarliestUs = 0;

@@ -166,58 +166,58 @@ void RadioSimCore::Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, Si
 Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::string& trace,
                            SimOutput& out) {
     switch (frame.Kind) {
-    case FrameKind::Handshake:
-        trace = "PROGRAM";
-        programMode_ = true;
-        if (presence_ == Presence::Staying && --pollsLeft_ <= 0) {
-            presence_ = Presence::Unplugged;
-            pollsLeft_ = setup_.SwapPolls;
+        case FrameKind::Handshake:
+            trace = "PROGRAM";
+            programMode_ = true;
+            if (presence_ == Presence::Staying && --pollsLeft_ <= 0) {
+                presence_ = Presence::Unplugged;
+                pollsLeft_ = setup_.SwapPolls;
+            }
+            return HandshakeReply();
+        case FrameKind::Ident:
+            trace = "IDENT";
+            return IdentReply::FromTexts(setup_.Model, area_[area::Band], setup_.Version).Encode();
+        case FrameKind::Read: {
+            auto command = ReadBlockCommand::Parse(frame.Data);
+            trace = "R " + (command ? Hex4(command->Address) : std::string("????"));
+            const std::uint8_t* data = command ? Block(command->Address) : nullptr;
+            if (!data) {
+                trace += " ignored";
+                return {};
+            }
+            BlockFrame block{command->Address, {}};
+            std::copy_n(data, BlockLength, block.Data.begin());
+            ++session_.BlocksRead;
+            CountBlock(out);
+            return block.Encode();
         }
-        return HandshakeReply();
-    case FrameKind::Ident:
-        trace = "IDENT";
-        return IdentReply::FromTexts(setup_.Model, area_[area::Band], setup_.Version).Encode();
-    case FrameKind::Read: {
-        auto command = ReadBlockCommand::Parse(frame.Data);
-        trace = "R " + (command ? Hex4(command->Address) : std::string("????"));
-        const std::uint8_t* data = command ? Block(command->Address) : nullptr;
-        if (!data) {
-            trace += " ignored";
-            return {};
+        case FrameKind::Write: {
+            auto block = BlockFrame::Parse(frame.Data);
+            trace = "W " + Hex4(static_cast<std::uint16_t>((frame.Data[1] << 8) | frame.Data[2]));
+            std::uint8_t* data = block ? Block(block->Address) : nullptr;
+            if (!data) {
+                trace += " ignored";
+                return {};
+            }
+            if (draw.Nak) {
+                trace += " nak";
+                return {RepeatByte};
+            }
+            std::copy(block->Data.begin(), block->Data.end(), data);
+            ++session_.BlocksWritten;
+            if (block->Address >= EmbeddedBase) session_.EmbeddedWritten = true;
+            CountBlock(out);
+            return {AckByte};
         }
-        BlockFrame block{command->Address, {}};
-        std::copy_n(data, BlockLength, block.Data.begin());
-        ++session_.BlocksRead;
-        CountBlock(out);
-        return block.Encode();
-    }
-    case FrameKind::Write: {
-        auto block = BlockFrame::Parse(frame.Data);
-        trace = "W " + Hex4(static_cast<std::uint16_t>((frame.Data[1] << 8) | frame.Data[2]));
-        std::uint8_t* data = block ? Block(block->Address) : nullptr;
-        if (!data) {
-            trace += " ignored";
-            return {};
-        }
-        if (draw.Nak) {
-            trace += " nak";
-            return {RepeatByte};
-        }
-        std::copy(block->Data.begin(), block->Data.end(), data);
-        ++session_.BlocksWritten;
-        if (block->Address >= EmbeddedBase) session_.EmbeddedWritten = true;
-        CountBlock(out);
-        return {AckByte};
-    }
-    case FrameKind::End:
-        trace = "END";
-        if (draw.Nak) {
-            trace += " nak";
-            return {RepeatByte};
-        }
-        programMode_ = false;
-        sessionEnded_ = true;
-        return {AckByte};
+        case FrameKind::End:
+            trace = "END";
+            if (draw.Nak) {
+                trace += " nak";
+                return {RepeatByte};
+            }
+            programMode_ = false;
+            sessionEnded_ = true;
+            return {AckByte};
     }
     return {};
 }

@@ -67,7 +67,7 @@ struct SimSetup {
 };
 
 class RadioSimCore {
-public:
+  public:
     // A frame left incomplete for longer than this is dropped when the next bytes arrive.
     static constexpr std::int64_t FrameGapUs = 100'000;
 
@@ -79,7 +79,7 @@ public:
     const EmbeddedBytes& Area() const { return area_; }
     int Radio() const { return radio_; }
 
-private:
+  private:
     enum class FrameKind { Handshake, Ident, Read, Write, End };
     struct Frame {
         FrameKind Kind;
@@ -89,8 +89,7 @@ private:
 
     std::optional<Frame> NextFrame();
     void Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, SimOutput& out);
-    Bytes Answer(const Frame& frame, const FaultDraw& draw, std::string& trace,
-                 SimOutput& out);
+    Bytes Answer(const Frame& frame, const FaultDraw& draw, std::string& trace, SimOutput& out);
     std::uint8_t* Block(std::uint16_t address);
     void CountBlock(SimOutput& out);
     void EndSession(SimOutput& out);

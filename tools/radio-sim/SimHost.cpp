@@ -42,8 +42,7 @@ std::string SystemError(const std::string& what) { return what + ": " + std::str
 
 }  // namespace
 
-SimHost::SimHost(SimOptions options)
-    : options_(std::move(options)), pacer_(options_.Baud) {}
+SimHost::SimHost(SimOptions options) : options_(std::move(options)), pacer_(options_.Baud) {}
 
 SimHost::~SimHost() {
     if (linked_) ::unlink(options_.LinkPath.c_str());
@@ -132,20 +131,21 @@ void SimHost::Handle(const SimOutput& output, std::int64_t nowUs) {
     // its session end finds them complete.
     for (const auto& event : output.Events) {
         switch (event.What) {
-        case SimEvent::Kind::SessionEnded: {
-            const auto& s = event.Session;
-            SaveFiles(options_.Series > 1 && s.EmbeddedWritten ? s.Radio : 0);
-            Report("end: radio=" + std::to_string(s.Radio) + " read=" +
-                   std::to_string(s.BlocksRead) + " written=" + std::to_string(s.BlocksWritten) +
-                   " in=" + std::to_string(s.BytesIn) + " out=" + std::to_string(s.BytesOut));
-            break;
-        }
-        case SimEvent::Kind::RadioConnected:
-            Report("radio: " + std::to_string(event.Radio));
-            break;
-        case SimEvent::Kind::WentSilent:
-            Report("silent");
-            break;
+            case SimEvent::Kind::SessionEnded: {
+                const auto& s = event.Session;
+                SaveFiles(options_.Series > 1 && s.EmbeddedWritten ? s.Radio : 0);
+                Report("end: radio=" + std::to_string(s.Radio) +
+                       " read=" + std::to_string(s.BlocksRead) +
+                       " written=" + std::to_string(s.BlocksWritten) +
+                       " in=" + std::to_string(s.BytesIn) + " out=" + std::to_string(s.BytesOut));
+                break;
+            }
+            case SimEvent::Kind::RadioConnected:
+                Report("radio: " + std::to_string(event.Radio));
+                break;
+            case SimEvent::Kind::WentSilent:
+                Report("silent");
+                break;
         }
     }
     for (const auto& emission : output.Emissions) pacer_.Queue(emission, nowUs);

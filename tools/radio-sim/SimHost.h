@@ -14,7 +14,7 @@
 namespace zr::sim {
 
 class SimHost {
-public:
+  public:
     explicit SimHost(SimOptions options);
     ~SimHost();
     SimHost(const SimHost&) = delete;
@@ -26,7 +26,7 @@ public:
     // status.
     int Run();
 
-private:
+  private:
     void ReadFromTerminal();
     void WriteToTerminal();
     void Handle(const SimOutput& output, std::int64_t nowUs);

@@ -31,18 +31,18 @@ struct SimOptions {
 
     std::string Model = "R5920-P";  // in the identification reply
     std::string Version = "V100";
-    std::optional<int> Band;               // embedded area byte 15, also the identified band
-    std::optional<std::string> Password;   // embedded area 24..27
-    std::optional<std::string> AreaModel;  // embedded area 0..6
+    std::optional<int> Band;                 // embedded area byte 15, also the identified band
+    std::optional<std::string> Password;     // embedded area 24..27
+    std::optional<std::string> AreaModel;    // embedded area 0..6
     std::optional<std::string> AreaVersion;  // embedded area 7..10
 
     int Baud = 9600;  // 0: no pacing
     FaultRates Faults;
     int SilentAfter = -1;  // blocks answered before the radio stops answering; -1 never
 
-    int Series = 1;      // radios the simulator stands for in turn
-    int SwapPolls = 3;   // handshakes nobody answers between two radios of a series
-    int StayPolls = 0;   // handshakes a written radio of a series still answers
+    int Series = 1;     // radios the simulator stands for in turn
+    int SwapPolls = 3;  // handshakes nobody answers between two radios of a series
+    int StayPolls = 0;  // handshakes a written radio of a series still answers
 
     bool Verbose = false;
     bool Help = false;
@@ -50,8 +50,7 @@ struct SimOptions {
 
 // False with `error` set on an unknown option, a missing or malformed value or a value out of
 // range.
-bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
-                     std::string& error);
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
 std::string SimUsage();
 
