@@ -120,7 +120,7 @@ void DealerSession::SendWriteBlock(std::uint16_t address) {
     address_ = address;
     BlockFrame frame;
     frame.Address = address;
-    std::copy_n(area_.begin() + (address - AreaStart), BlockLength, frame.Data.begin());
+    std::copy_n(area_.bytes.begin() + (address - AreaStart), BlockLength, frame.Data.begin());
     SendCommand(frame.Encode(), WriteThreshold, Expect::Ack);
 }
 
@@ -165,7 +165,7 @@ void DealerSession::OnChunk(ByteView chunk) {
             if (!frame || frame->Address != address_) return;
             io_.StopReplyTimer();
             std::copy(frame->Data.begin(), frame->Data.end(),
-                      area_.begin() + (address_ - AreaStart));
+                      area_.bytes.begin() + (address_ - AreaStart));
             OnAccepted();
             return;
         }
@@ -212,7 +212,7 @@ void DealerSession::OnAccepted() {
         case Step::PreRead:
             if (state_ == DealerState::Write && address_ == AreaStart) {
                 // A single write compares the window's band with the radio's own.
-                record_.BandIndex = area_[dealer_area::Band];
+                record_.BandIndex = area_.bytes[embedded::BandIndex];
             }
             if (++index_ < ReadBeforeWrite().size()) {
                 SendReadBlock(ReadBeforeWrite()[index_]);

@@ -90,7 +90,7 @@ class DealerSession {
 
     DealerState State() const { return state_; }
     const DealerRecord& Record() const { return record_; }
-    const DealerArea& Area() const { return area_; }
+    const EmbeddedArea& Area() const { return area_; }
     int CurrentNumber() const { return current_; }
     std::int32_t PollCount() const { return polls_; }
 
@@ -140,7 +140,7 @@ class DealerSession {
     Prompter& prompter_;
     DealerLanguage language_;
     DealerRecord record_;
-    DealerArea area_{};
+    EmbeddedArea area_{};
 
     DealerState state_ = DealerState::Idle;
     Step step_ = Step::None;

@@ -9,21 +9,21 @@
 namespace zr {
 namespace {
 
-void Put(DealerArea& area, std::size_t offset, const std::string& bytes) {
+void Put(EmbeddedArea& area, std::size_t offset, const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        area[offset + i] = static_cast<std::uint8_t>(bytes[i]);
+        area.bytes[offset + i] = static_cast<std::uint8_t>(bytes[i]);
 }
 
 // A radio's area as it might come from the factory: erased bytes are 0xFF, texts end in 0x00
 // or 0xFF, one text fills its whole field.
-DealerArea SampleArea() {
-    DealerArea a;
-    a.fill(0xFF);
+EmbeddedArea SampleArea() {
+    EmbeddedArea a;
+    a.bytes.fill(0xFF);
     Put(a, 0, "ZRR5920V110");
-    a[11] = 0x01, a[12] = 0x10;  // RF V1.10
-    a[13] = 0x0A, a[14] = 0x00;  // LCD VA.00
-    a[15] = 2;
-    a[16] = 0xF9;  // high bits set, factory and kill
+    a.bytes[11] = 0x01, a.bytes[12] = 0x10;  // RF V1.10
+    a.bytes[13] = 0x0A, a.bytes[14] = 0x00;  // LCD VA.00
+    a.bytes[15] = 2;
+    a.bytes[16] = 0xF9;  // high bits set, factory and kill
     Put(a, 20, "DTKM");
     Put(a, 24, std::string("12\0\0", 4));
     Put(a, 28, "86");                // ends with 0xFF
@@ -66,8 +66,8 @@ TEST(DecodeDealerArea, TakesEveryFieldByItsStopRule) {
 }
 
 TEST(DecodeDealerArea, ErasedAreaGivesEmptyTexts) {
-    DealerArea a;
-    a.fill(0xFF);
+    EmbeddedArea a;
+    a.bytes.fill(0xFF);
     DealerRecord r;
     DecodeDealerArea(a, r);
     EXPECT_EQ(r.SerialNumber.Trimmed(), "");
@@ -77,9 +77,9 @@ TEST(DecodeDealerArea, ErasedAreaGivesEmptyTexts) {
 }
 
 TEST(EncodeDealerArea, TouchesOnlyTheDealerBytes) {
-    DealerArea before;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        before[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    EmbeddedArea before;
+    for (std::size_t i = 0; i < before.bytes.size(); ++i)
+        before.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     DealerRecord r;
     r.BandIndex = 1;
     r.Stun = 1;
@@ -95,27 +95,27 @@ TEST(EncodeDealerArea, TouchesOnlyTheDealerBytes) {
     r.MaintenanceDescription.Assign("M");
     r.FactoryMode = 1;
 
-    DealerArea after = before;
+    EmbeddedArea after = before;
     EncodeDealerArea(r, after);
 
     std::set<std::size_t> writable{15, 16};
     for (std::size_t i = 24; i < 28; ++i) writable.insert(i);
     for (std::size_t i = 96; i < 160; ++i) writable.insert(i);
-    for (std::size_t i = 0; i < before.size(); ++i) {
+    for (std::size_t i = 0; i < before.bytes.size(); ++i) {
         if (!writable.count(i)) {
-            EXPECT_EQ(after[i], before[i]) << "byte " << i;
+            EXPECT_EQ(after.bytes[i], before.bytes[i]) << "byte " << i;
         }
     }
-    EXPECT_EQ(after[15], 1);
-    EXPECT_EQ(after[16], (before[16] & 0xF1) | 0x04);
-    EXPECT_EQ(after[24], 'a');
-    EXPECT_EQ(after[25], 'b');
-    EXPECT_EQ(after[26], 0);
-    EXPECT_EQ(after[27], 0);
-    EXPECT_EQ(after[96], 'D');
-    EXPECT_EQ(after[97], '1');
-    for (std::size_t i = 98; i < 112; ++i) EXPECT_EQ(after[i], 0) << i;
-    EXPECT_EQ(after[159], 'F');
+    EXPECT_EQ(after.bytes[15], 1);
+    EXPECT_EQ(after.bytes[16], (before.bytes[16] & 0xF1) | 0x04);
+    EXPECT_EQ(after.bytes[24], 'a');
+    EXPECT_EQ(after.bytes[25], 'b');
+    EXPECT_EQ(after.bytes[26], 0);
+    EXPECT_EQ(after.bytes[27], 0);
+    EXPECT_EQ(after.bytes[96], 'D');
+    EXPECT_EQ(after.bytes[97], '1');
+    for (std::size_t i = 98; i < 112; ++i) EXPECT_EQ(after.bytes[i], 0) << i;
+    EXPECT_EQ(after.bytes[159], 'F');
 }
 
 TEST(EncodeDealerArea, FlagByteKeepsFactoryAndHighBits) {
@@ -131,27 +131,27 @@ TEST(EncodeDealerArea, FlagByteKeepsFactoryAndHighBits) {
         {0x0E, 0, 0, 0, 0x00},
     };
     for (const auto& c : cases) {
-        DealerArea a{};
-        a[16] = c.Radio;
+        EmbeddedArea a{};
+        a.bytes[16] = c.Radio;
         DealerRecord r;
         r.FrequencySetting = static_cast<std::int16_t>(c.FreqSet);
         r.Stun = static_cast<std::int16_t>(c.Stun);
         r.Kill = static_cast<std::int16_t>(c.Kill);
         EncodeDealerArea(r, a);
-        EXPECT_EQ(a[16], c.Written) << int(c.Radio);
+        EXPECT_EQ(a.bytes[16], c.Written) << int(c.Radio);
     }
 }
 
 TEST(DealerArea, DecodeThenEncodeKeepsAZeroFilledArea) {
-    DealerArea a = SampleArea();
+    EmbeddedArea a = SampleArea();
     // The dealer fields as this tool itself leaves them: texts filled with 0x00.
     for (std::size_t i = 96; i < 160; ++i) {
-        if (a[i] == 0xFF) a[i] = 0x00;
+        if (a.bytes[i] == 0xFF) a.bytes[i] = 0x00;
     }
-    a[26] = a[27] = 0x00;
+    a.bytes[26] = a.bytes[27] = 0x00;
     DealerRecord r;
     DecodeDealerArea(a, r);
-    DealerArea again = a;
+    EmbeddedArea again = a;
     EncodeDealerArea(r, again);
     EXPECT_EQ(again, a);
 }
@@ -174,7 +174,7 @@ TEST(CheckDealerIdentity, NeedsModelAndVersion) {
         {std::string(11, '\0'), false, "", ""},
     };
     for (const auto& c : cases) {
-        DealerArea a{};
+        EmbeddedArea a{};
         Put(a, 0, c.Bytes);
         const auto id = CheckDealerIdentity(a);
         EXPECT_EQ(id.Ok, c.Ok) << c.Bytes;

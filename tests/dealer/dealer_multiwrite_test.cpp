@@ -16,21 +16,21 @@ using test::FakeRadio;
 // Each radio has its own codes and description tail, which must survive its write.
 FakeRadio NthRadio(int n) {
     FakeRadio r;
-    r.Area[20] = static_cast<std::uint8_t>('A' + n);
-    r.Area[28] = static_cast<std::uint8_t>('0' + n);
-    r.Area[17] = static_cast<std::uint8_t>(n);
-    r.Area[250] = static_cast<std::uint8_t>(n);
-    r.Area[16] = static_cast<std::uint8_t>(0x10 * n + 1);
+    r.Area.bytes[20] = static_cast<std::uint8_t>('A' + n);
+    r.Area.bytes[28] = static_cast<std::uint8_t>('0' + n);
+    r.Area.bytes[17] = static_cast<std::uint8_t>(n);
+    r.Area.bytes[250] = static_cast<std::uint8_t>(n);
+    r.Area.bytes[16] = static_cast<std::uint8_t>(0x10 * n + 1);
     return r;
 }
 
-bool OnlyDealerBytesDiffer(const DealerArea& before, const DealerArea& after) {
+bool OnlyDealerBytesDiffer(const EmbeddedArea& before, const EmbeddedArea& after) {
     std::set<std::size_t> writable{15, 16, 24, 25, 26, 27};
     for (std::size_t i = 96; i < 160; ++i) writable.insert(i);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!writable.count(i) && before[i] != after[i]) return false;
+    for (std::size_t i = 0; i < before.bytes.size(); ++i) {
+        if (!writable.count(i) && before.bytes[i] != after.bytes[i]) return false;
     }
-    return (after[16] & 0xF1) == (before[16] & 0xF1);
+    return (after.bytes[16] & 0xF1) == (before.bytes[16] & 0xF1);
 }
 
 // The written radio leaves the cable for two polls and the next one is plugged in.
@@ -52,7 +52,7 @@ TEST(MultiWrite, ThreeRadiosInTurn) {
 
     b.Radio = NthRadio(1);
     for (int n = 1; n <= 3; ++n) {
-        const DealerArea before = b.Radio.Area;
+        const EmbeddedArea before = b.Radio.Area;
         b.Pump(200);  // written, then polled while it stays on the cable
         EXPECT_EQ(b.Radio.Written, DealerSession::WriteOrder()) << "radio " << n << " once";
         EXPECT_TRUE(OnlyDealerBytesDiffer(before, b.Radio.Area)) << "radio " << n;
@@ -186,12 +186,12 @@ TEST(MultiWrite, BandComesFromTheWindowNotFromEachRadio) {
     b.Prompter.Answers = {PromptAnswer::Ok};
     b.Session.ToggleMultiWrite("2");
     b.Pump(100);
-    EXPECT_EQ(b.Radio.Area[15], 1);
+    EXPECT_EQ(b.Radio.Area.bytes[15], 1);
     FakeRadio second = NthRadio(2);
-    second.Area[15] = 2;
+    second.Area.bytes[15] = 2;
     SwapRadio(b, second);
     b.Pump(100);
-    EXPECT_EQ(b.Radio.Area[15], 1);
+    EXPECT_EQ(b.Radio.Area.bytes[15], 1);
     // One question for the whole series, then the completion message.
     EXPECT_EQ(b.Messages(), (std::vector<std::string>{"Frequencys is different. Overwrite?",
                                                       "MulWrite Complete!"}));

@@ -92,7 +92,7 @@ TEST(DealerRead, OtherModelOrVersionEndsAfterTheFirstBlock) {
 
 TEST(DealerWrite, ChangesOnlyTheDealerBytesOfTheRadio) {
     Bench b;
-    const DealerArea before = b.Radio.Area;
+    const EmbeddedArea before = b.Radio.Area;
     b.View.Form.DealerCode = "D-77";
     b.View.Form.Seller = "Wang";
     b.View.Form.ProgrammingPassword = "12";
@@ -112,9 +112,9 @@ TEST(DealerWrite, ChangesOnlyTheDealerBytesOfTheRadio) {
     EXPECT_FALSE(b.Io.Open);
 
     const auto writable = BytesTheToolMayChange();
-    for (std::size_t i = 0; i < before.size(); ++i) {
+    for (std::size_t i = 0; i < before.bytes.size(); ++i) {
         if (!writable.count(i)) {
-            EXPECT_EQ(b.Radio.Area[i], before[i]) << "byte " << i;
+            EXPECT_EQ(b.Radio.Area.bytes[i], before.bytes[i]) << "byte " << i;
         }
     }
     DealerRecord inRadio;
@@ -122,7 +122,7 @@ TEST(DealerWrite, ChangesOnlyTheDealerBytesOfTheRadio) {
     EXPECT_EQ(inRadio.DealerCode.Trimmed(), "D-77");
     EXPECT_EQ(inRadio.Seller.Trimmed(), "Wang");
     EXPECT_EQ(inRadio.ProgrammingPassword.Trimmed(), "12");
-    EXPECT_EQ(b.Radio.Area[16], 0x15);
+    EXPECT_EQ(b.Radio.Area.bytes[16], 0x15);
     // The next radio gets the next serial number.
     EXPECT_EQ(b.View.Form.SerialNumber, "2024010200000002");
 }
@@ -142,12 +142,12 @@ TEST(DealerWrite, BandQuestionComparesWithTheRadiosBand) {
     };
     for (const auto& c : cases) {
         Bench b;
-        b.Radio.Area[15] = static_cast<std::uint8_t>(c.RadioBand);
+        b.Radio.Area.bytes[15] = static_cast<std::uint8_t>(c.RadioBand);
         b.View.Form.BandSelection = c.Selection;
         b.Prompter.Answers = {c.Answer};
         b.Session.StartWrite();
         b.Pump();
-        EXPECT_EQ(b.Radio.Area[15], c.Written);
+        EXPECT_EQ(b.Radio.Area.bytes[15], c.Written);
         EXPECT_EQ(b.Prompter.Log.size(), c.Questions + 1);  // + "Write Complete!"
         EXPECT_EQ(b.View.Form.BandSelection, c.Written);
     }

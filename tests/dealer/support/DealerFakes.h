@@ -77,7 +77,7 @@ class FakeView : public DealerView {
 // The radio end of the cable, including the echo.
 class FakeRadio {
   public:
-    DealerArea Area{};
+    EmbeddedArea Area{};
     bool Present = true;
     std::vector<std::uint16_t> Written;  // block addresses in the order written
     int Handshakes = 0;
@@ -88,15 +88,16 @@ class FakeRadio {
     int SilentAfter = -1;
 
     explicit FakeRadio(const std::string& model = "ZRR5920", const std::string& version = "V110") {
-        for (std::size_t i = 0; i < Area.size(); ++i)
-            Area[i] = static_cast<std::uint8_t>(0x80 + i % 64);
+        for (std::size_t i = 0; i < Area.bytes.size(); ++i)
+            Area.bytes[i] = static_cast<std::uint8_t>(0x80 + i % 64);
         SetIdentity(model, version);
     }
     void SetIdentity(const std::string& model, const std::string& version) {
-        for (std::size_t i = 0; i < 7; ++i) Area[i] = i < model.size() ? model[i] : 0xFF;
-        for (std::size_t i = 0; i < 4; ++i) Area[7 + i] = i < version.size() ? version[i] : 0xFF;
-        Area[15] = 0;
-        Area[16] = 0x11;
+        for (std::size_t i = 0; i < 7; ++i) Area.bytes[i] = i < model.size() ? model[i] : 0xFF;
+        for (std::size_t i = 0; i < 4; ++i)
+            Area.bytes[7 + i] = i < version.size() ? version[i] : 0xFF;
+        Area.bytes[15] = 0;
+        Area.bytes[16] = 0x11;
     }
 
     // The chunk the computer receives after sending `command`; empty when nothing comes.
@@ -120,12 +121,12 @@ class FakeRadio {
         } else if (auto read = ReadBlockCommand::Parse(command)) {
             BlockFrame frame;
             frame.Address = read->Address;
-            std::copy_n(Area.begin() + (read->Address - 0x3B00), 16, frame.Data.begin());
+            std::copy_n(Area.bytes.begin() + (read->Address - 0x3B00), 16, frame.Data.begin());
             append(frame.Encode());
         } else if (auto write = BlockFrame::Parse(command)) {
             if (acknowledge(RepeatWrites)) {
                 std::copy(write->Data.begin(), write->Data.end(),
-                          Area.begin() + (write->Address - 0x3B00));
+                          Area.bytes.begin() + (write->Address - 0x3B00));
                 Written.push_back(write->Address);
             }
         } else if (command == EndCommand()) {
