@@ -5,9 +5,22 @@
 
 namespace zr {
 
-DealerSession::DealerSession(DealerLinkIo& io, DealerView& view, Prompter& prompter,
-                             DealerLanguage language, DealerRecord record)
-    : io_(io), view_(view), prompter_(prompter), language_(language), record_(std::move(record)) {}
+DealerSession::DealerSession(LinkPort& port, ReplyTimer& timer, DealerView& view,
+                             Prompter& prompter, DealerLanguage language, DealerRecord record)
+    : port_(port),
+      timer_(timer),
+      view_(view),
+      prompter_(prompter),
+      language_(language),
+      record_(std::move(record)) {
+    port_.OnChunk = [this](const Bytes& chunk) { OnChunk(chunk); };
+    timer_.OnExpired = [this] { OnReplyTimeout(); };
+}
+
+DealerSession::~DealerSession() {
+    port_.OnChunk = nullptr;
+    timer_.OnExpired = nullptr;
+}
 
 const std::vector<std::uint16_t>& DealerSession::WriteOrder() {
     static const std::vector<std::uint16_t> order{0x3B00, 0x3B10, 0x3B60, 0x3B70,
@@ -40,10 +53,11 @@ std::optional<int> DealerSession::ParseRadioCount(const std::string& text) {
 bool DealerSession::Begin(DealerState state) {
     if (state_ != DealerState::Idle) return false;  // one session at a time
     state_ = state;
-    if (auto failure = io_.OpenPort()) {
+    const PortStatus status = port_.Open(view_.PortName());
+    if (!status.Ok()) {
         state_ = DealerState::Idle;
         std::string text = DealerTextOf(DealerText::CannotOpenPort, language_);
-        if (!failure->empty()) text += "\r\n" + *failure;
+        if (auto reason = PortFailureReason(status); !reason.empty()) text += "\r\n" + reason;
         prompter_.Show(text, PromptIcon::Critical,
                        DealerTextOf(DealerText::WindowTitle, language_));
         return false;
@@ -88,8 +102,8 @@ void DealerSession::ToggleMultiWrite(const std::string& radioCountText) {
 }
 
 void DealerSession::Shutdown() {
-    io_.StopReplyTimer();
-    io_.ClosePort();
+    timer_.Stop();
+    port_.Close();
     state_ = DealerState::Idle;
     step_ = Step::None;
 }
@@ -102,8 +116,8 @@ void DealerSession::SendCommand(const Bytes& bytes, std::size_t threshold, Expec
     expect_ = expect;
     repeats_ = 0;
     handshake_.Clear();
-    io_.Send(bytes, threshold);
-    io_.StartReplyTimer();
+    port_.Send(bytes, threshold);
+    timer_.Start(ReplyTimeoutMs);
 }
 
 void DealerSession::SendHandshake() {
@@ -137,13 +151,13 @@ void DealerSession::OnChunk(ByteView chunk) {
     switch (expect_) {
         case Expect::Handshake:
             if (handshake_.Append(chunk)) {
-                io_.StopReplyTimer();
+                timer_.Stop();
                 OnHandshakeAnswered();
             }
             return;
         case Expect::Ack:
             if (IsAcknowledgement(chunk, echo)) {
-                io_.StopReplyTimer();
+                timer_.Stop();
                 OnAccepted();
             } else if (IsRepeatRequest(chunk, echo)) {
                 // The radio did not take the command: send the same one again rather than
@@ -153,7 +167,7 @@ void DealerSession::OnChunk(ByteView chunk) {
                     return;
                 }
                 const int repeats = repeats_;
-                io_.StopReplyTimer();
+                timer_.Stop();
                 SendCommand(lastCommand_, lastThreshold_, expect_);
                 repeats_ = repeats;
             }
@@ -163,7 +177,7 @@ void DealerSession::OnChunk(ByteView chunk) {
             // A block carrying another address than the one asked for would leave the asked-for
             // block stale in the area buffer and later be written back: treat it as no reply.
             if (!frame || frame->Address != address_) return;
-            io_.StopReplyTimer();
+            timer_.Stop();
             std::copy(frame->Data.begin(), frame->Data.end(),
                       area_.bytes.begin() + (address_ - AreaStart));
             OnAccepted();
@@ -330,8 +344,8 @@ void DealerSession::CommunicationError() {
 }
 
 void DealerSession::Finish() {
-    io_.StopReplyTimer();
-    io_.ClosePort();
+    timer_.Stop();
+    port_.Close();
     state_ = DealerState::Idle;
     step_ = Step::None;
     view_.ShowButtons(DealerButtonsLook::Idle);

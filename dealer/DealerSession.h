@@ -1,7 +1,8 @@
 // The dealer tool's sessions with the radio: Read, Write and the multi-radio series, as a
 // state machine fed with received chunks and reply-timer expiries. It knows no Qt: the port,
 // the reply timer and the window are reached through the small interfaces below, so tests can
-// drive every step with scripted chunks and a fake timer.
+// drive every step with scripted chunks and a fake timer. The session takes the port's chunks
+// and the timer's expiries itself for as long as it lives.
 //
 // Where the dealer link differs from the programming application's: no identification frame
 // (the radio is identified from its embedded area), one 500 ms reply timer without resends,
@@ -19,6 +20,7 @@
 
 #include "app/core/Prompter.h"
 #include "common/serial/LinkFrames.h"
+#include "common/serial/LinkPort.h"
 #include "common/serial/ReplyRecognition.h"
 #include "dealer/DealerCodec.h"
 #include "dealer/DealerForm.h"
@@ -27,25 +29,14 @@
 
 namespace zr {
 
-// The serial port and the reply timer, as the session uses them.
-class DealerLinkIo {
-  public:
-    virtual ~DealerLinkIo() = default;
-    // Opens the configured port; on failure returns the reason in plain words (may be empty).
-    virtual std::optional<std::string> OpenPort() = 0;
-    virtual void ClosePort() = 0;
-    // Empties both port buffers, sets the receive threshold, writes the bytes.
-    virtual void Send(const Bytes& bytes, std::size_t threshold) = 0;
-    virtual void StartReplyTimer() = 0;  // single shot, DealerSession::ReplyTimeoutMs
-    virtual void StopReplyTimer() = 0;
-};
-
 enum class DealerButtonsLook { Idle, SessionRunning, SeriesRunning };
 
 // The window, as the session uses it.
 class DealerView {
   public:
     virtual ~DealerView() = default;
+    // The configured port, "COMn" (or a device path).
+    virtual std::string PortName() = 0;
     virtual DealerForm ReadForm() = 0;
     virtual void ShowForm(const DealerForm& form) = 0;  // ShowByData
     virtual void ShowBandSelection(int band) = 0;
@@ -73,8 +64,11 @@ class DealerSession {
     static constexpr std::uint16_t AreaStart = 0x3B00;
     static constexpr std::uint16_t AreaLastBlock = 0x3BF0;
 
-    DealerSession(DealerLinkIo& io, DealerView& view, Prompter& prompter, DealerLanguage language,
-                  DealerRecord record);
+    DealerSession(LinkPort& port, ReplyTimer& timer, DealerView& view, Prompter& prompter,
+                  DealerLanguage language, DealerRecord record);
+    ~DealerSession();
+    DealerSession(const DealerSession&) = delete;
+    DealerSession& operator=(const DealerSession&) = delete;
 
     // Buttons.
     void StartRead();
@@ -135,7 +129,8 @@ class DealerSession {
     void ShowRecord();
     void Show(DealerText text, PromptIcon icon = PromptIcon::Information);
 
-    DealerLinkIo& io_;
+    LinkPort& port_;
+    ReplyTimer& timer_;
     DealerView& view_;
     Prompter& prompter_;
     DealerLanguage language_;

@@ -68,7 +68,7 @@ TEST(MultiWrite, ThreeRadiosInTurn) {
         }
     }
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"MulWrite Complete!"});
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
     EXPECT_EQ(b.Session.State(), DealerState::Idle);
     EXPECT_EQ(b.View.Looks.back(), DealerButtonsLook::Idle);
     EXPECT_EQ(b.View.RadioNumber, "");
@@ -83,7 +83,7 @@ TEST(MultiWrite, SmallTargetsStillWriteOneRadio) {
         b.Pump();
         EXPECT_EQ(b.Radio.Written, DealerSession::WriteOrder()) << count;
         EXPECT_EQ(b.Messages(), std::vector<std::string>{"MulWrite Complete!"}) << count;
-        EXPECT_FALSE(b.Io.Open);
+        EXPECT_FALSE(b.Io.Opened);
     }
 }
 
@@ -110,11 +110,11 @@ TEST(MultiWrite, PollLimitEndsTheSeries) {
     b.Radio.Present = false;
     b.Pump();
     for (int i = 0; i < DealerSession::PollLimit; ++i) b.Expire();
-    EXPECT_TRUE(b.Io.Open);
+    EXPECT_TRUE(b.Io.Opened);
     EXPECT_TRUE(b.Prompter.Log.empty());
     b.Expire();
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"Communication Error!"});
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
     EXPECT_EQ(b.View.Looks.back(), DealerButtonsLook::Idle);
     EXPECT_EQ(b.View.RadioNumber, "");
 }
@@ -127,7 +127,7 @@ TEST(MultiWrite, StopWhileWaitingClosesThePortSilently) {
     b.Pump();
     b.Expire();
     b.Session.ToggleMultiWrite("5");
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
     EXPECT_FALSE(b.Io.TimerRunning);
     EXPECT_TRUE(b.Prompter.Log.empty());
     EXPECT_EQ(b.Session.State(), DealerState::Idle);
@@ -172,10 +172,10 @@ TEST(MultiWrite, FailuresOnTheSecondRadioEndTheSeries) {
         c.Make(second);
         SwapRadio(b, second);
         b.Pump(100);
-        if (b.Io.TimerRunning && b.Io.Open) b.Expire();
+        if (b.Io.TimerRunning && b.Io.Opened) b.Expire();
         EXPECT_TRUE(b.Radio.Written.empty()) << c.Name;
         EXPECT_EQ(b.Messages(), std::vector<std::string>{c.Message}) << c.Name;
-        EXPECT_FALSE(b.Io.Open) << c.Name;
+        EXPECT_FALSE(b.Io.Opened) << c.Name;
         EXPECT_EQ(b.View.Looks.back(), DealerButtonsLook::Idle) << c.Name;
     }
 }

@@ -36,7 +36,9 @@ std::set<std::size_t> BytesTheToolMayChange() {
 TEST(DealerRead, ReadsTheWholeAreaAndShowsIt) {
     Bench b;
     b.Session.StartRead();
-    ASSERT_TRUE(b.Io.Open);
+    ASSERT_TRUE(b.Io.Opened);
+    EXPECT_EQ(b.Io.OpenedPort, "COM3");
+    EXPECT_EQ(b.Io.TimerMs, 500);
     ASSERT_EQ(b.Io.Log.size(), 1u);
     EXPECT_EQ(b.Io.Log[0].Data, HandshakeCommand());
     EXPECT_EQ(b.Io.Log[0].Threshold, 10u);
@@ -52,7 +54,7 @@ TEST(DealerRead, ReadsTheWholeAreaAndShowsIt) {
     }
     EXPECT_EQ(b.Io.Log.back().Data, EndCommand());
     EXPECT_EQ(b.Io.Log.back().Threshold, 4u);
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
     EXPECT_FALSE(b.Io.TimerRunning);
     EXPECT_EQ(b.Session.State(), DealerState::Idle);
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"Read Complete!"});
@@ -85,7 +87,7 @@ TEST(DealerRead, OtherModelOrVersionEndsAfterTheFirstBlock) {
         EXPECT_EQ(ReadAddresses(b.Io.Log), std::vector<std::uint16_t>{0x3B00});
         EXPECT_EQ(b.Io.Log.back().Data, EndCommand());
         EXPECT_EQ(b.Messages(), std::vector<std::string>{c.Message});
-        EXPECT_FALSE(b.Io.Open);
+        EXPECT_FALSE(b.Io.Opened);
         EXPECT_EQ(b.Session.Record(), before);
     }
 }
@@ -109,7 +111,7 @@ TEST(DealerWrite, ChangesOnlyTheDealerBytesOfTheRadio) {
         }
     }
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"Write Complete!"});
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
 
     const auto writable = BytesTheToolMayChange();
     for (std::size_t i = 0; i < before.bytes.size(); ++i) {
@@ -200,7 +202,7 @@ TEST(DealerLink, MalformedBlockRepliesAreIgnoredUntilTheTimerRunsOut) {
         EXPECT_EQ(b.Io.Log.size(), 2u) << c.Name;
         b.Expire();
         EXPECT_EQ(b.Io.Log.size(), 2u) << c.Name << ": no resend";
-        EXPECT_FALSE(b.Io.Open) << c.Name;
+        EXPECT_FALSE(b.Io.Opened) << c.Name;
         EXPECT_EQ(b.Messages(), std::vector<std::string>{"Communication Error!"}) << c.Name;
         EXPECT_EQ(b.Prompter.Log[0].Icon, PromptIcon::Critical);
         EXPECT_EQ(b.Session.State(), DealerState::Idle);
@@ -250,7 +252,7 @@ TEST(DealerLink, RadioThatKeepsRefusingEndsInCommunicationError) {
     b.Session.StartWrite();
     b.Pump();
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"Communication Error!"});
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
     EXPECT_TRUE(b.Radio.Written.empty());
 }
 
@@ -264,17 +266,21 @@ TEST(DealerLink, UnansweredEndIsACommunicationError) {
     b.Expire();
     EXPECT_EQ(b.Messages(), std::vector<std::string>{"Communication Error!"});
     EXPECT_EQ(b.Session.Record(), before);
-    EXPECT_FALSE(b.Io.Open);
+    EXPECT_FALSE(b.Io.Opened);
 }
 
 TEST(DealerLink, PortThatWillNotOpenIsReportedWithItsReason) {
     Bench b;
-    b.Io.OpenFailure = "The port is in use by another program.";
+    b.View.Port = "COM0";
+    PortStatus failure;
+    failure.Failure = PortFailure::NoPortChosen;
+    failure.Port = "COM0";
+    b.Io.OpenFailure = failure;
     b.Session.StartRead();
     EXPECT_TRUE(b.Io.Log.empty());
     ASSERT_EQ(b.Prompter.Log.size(), 1u);
     EXPECT_EQ(b.Prompter.Log[0].Text,
-              "Cannot Open Communication Port.\r\nThe port is in use by another program.");
+              "Cannot Open Communication Port.\r\n" + PortFailureReason(failure));
     EXPECT_EQ(b.Prompter.Log[0].Icon, PromptIcon::Critical);
     EXPECT_EQ(b.Session.State(), DealerState::Idle);
 }

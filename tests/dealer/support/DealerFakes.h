@@ -21,29 +21,39 @@ struct Sent {
     std::size_t Threshold;
 };
 
-class FakeIo : public DealerLinkIo {
+// The port and its reply timer in one: the timer never runs out by itself.
+class FakeIo : public LinkPort, public ReplyTimer {
   public:
-    std::optional<std::string> OpenFailure;  // set to make OpenPort fail
-    bool Open = false;
+    std::optional<PortStatus> OpenFailure;  // set to make Open fail
+    bool Opened = false;
     int Opens = 0;
+    std::string OpenedPort;
     bool TimerRunning = false;
+    int TimerMs = 0;
     std::vector<Sent> Log;
     std::deque<Sent> Pending;  // not yet answered
 
-    std::optional<std::string> OpenPort() override {
-        if (OpenFailure) return OpenFailure;
-        Open = true;
+    PortStatus Open(const std::string& port) override {
+        if (OpenFailure) return *OpenFailure;
+        Opened = true;
         ++Opens;
-        return std::nullopt;
+        OpenedPort = port;
+        return {};
     }
-    void ClosePort() override { Open = false; }
-    void Send(const Bytes& bytes, std::size_t threshold) override {
-        Log.push_back({bytes, threshold});
+    void Close() override { Opened = false; }
+    bool IsOpen() const override { return Opened; }
+    bool Send(ByteView bytes, std::size_t threshold) override {
+        Sent sent{Bytes(bytes.begin(), bytes.end()), threshold};
+        Log.push_back(sent);
         Pending.clear();  // sending empties the port's buffers
-        Pending.push_back({bytes, threshold});
+        Pending.push_back(sent);
+        return true;
     }
-    void StartReplyTimer() override { TimerRunning = true; }
-    void StopReplyTimer() override { TimerRunning = false; }
+    void Start(int milliseconds) override {
+        TimerRunning = true;
+        TimerMs = milliseconds;
+    }
+    void Stop() override { TimerRunning = false; }
 };
 
 class FakeView : public DealerView {
@@ -56,6 +66,9 @@ class FakeView : public DealerView {
     std::vector<std::string> Statuses;
     int FormsShown = 0;
 
+    std::string Port = "COM3";
+
+    std::string PortName() override { return Port; }
     DealerForm ReadForm() override { return Form; }
     void ShowForm(const DealerForm& form) override {
         Form = form;
@@ -149,18 +162,18 @@ struct Bench {
 
     explicit Bench(DealerRecord record = DefaultDealerRecord({2024, 1, 2, "02.01.2024"}),
                    DealerLanguage language = DealerLanguage::English)
-        : Session(Io, View, Prompter, language, record) {
+        : Session(Io, Io, View, Prompter, language, record) {
         View.Form = DealerFormFromRecord(record);
         Prompter.Fallback = PromptAnswer::Ok;
     }
 
     void Pump(int maxExchanges = 100000) {
-        while (maxExchanges-- > 0 && !Io.Pending.empty() && Io.Open) {
+        while (maxExchanges-- > 0 && !Io.Pending.empty() && Io.Opened) {
             Sent next = Io.Pending.front();
             Io.Pending.pop_front();
             Bytes reply = Radio.Answer(next.Data);
             if (reply.empty()) return;
-            Session.OnChunk(reply);
+            Io.OnChunk(reply);
         }
     }
     // The reply timer runs out.
@@ -168,7 +181,7 @@ struct Bench {
         ASSERT_TRUE(Io.TimerRunning);
         Io.TimerRunning = false;
         Io.Pending.clear();
-        Session.OnReplyTimeout();
+        Io.OnExpired();
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
