@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/core/ChannelTableOps.h"
 #include "app/core/DataFile.h"
 
 namespace zr {
@@ -30,25 +31,6 @@ std::string MidBandMHz(const BandLimits& limits) {
     char text[32];
     std::snprintf(text, sizeof text, "%08.4f", mhz);
     return text;
-}
-
-// TEMPORARY until the channel table operations land.
-ChannelRecord NewChannelRecord(int number, const std::string& mhz) {
-    ChannelRecord r;
-    r.Number = static_cast<std::int16_t>(number);
-    r.Valid = 1;
-    r.ScanAdd = 1;
-    r.Step = 1;
-    r.RxDcs = r.TxDcs = 17;
-    r.CustomCtcss = 2511;
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%09ld", std::lround(std::atof(mhz.c_str()) * 100000));
-    r.RxFreq.Assign(digits);
-    r.TxFreq.Assign("000000000");
-    return r;
-}
-void AppendChannel(RadioDataSet& set, const ChannelRecord& r) {
-    set.Channels[set.Data.ChannelCount++] = r;
 }
 
 }  // namespace
