@@ -70,8 +70,8 @@ static_assert(TableInOrder(), "text table must follow the DealerText order");
 
 }  // namespace
 
-DealerLanguage DealerLanguageForLocale(std::string_view localeName) {
-    return localeName == "zh_CN" ? DealerLanguage::Chinese : DealerLanguage::English;
+DealerLanguage DealerLanguageForLocale(std::uint16_t localeId) {
+    return localeId == 0x0804 ? DealerLanguage::Chinese : DealerLanguage::English;
 }
 
 std::string DealerTextOf(DealerText id, DealerLanguage language) {

@@ -2,6 +2,7 @@
 // language file; the system locale picks the language.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace zr {
 
 enum class DealerLanguage { English = 1, Chinese = 2 };
 
-// Chinese only for a Simplified-Chinese (PRC) system locale, e.g. "zh_CN".
-DealerLanguage DealerLanguageForLocale(std::string_view localeName);
+// Chinese only for the Chinese (PRC) locale identifier 0x0804.
+DealerLanguage DealerLanguageForLocale(std::uint16_t localeId);
 
 enum class DealerText {
     WindowTitle,
