@@ -1,0 +1,99 @@
+// How close a full read and a full write come to the time the line itself needs: zr5920
+// against radio-sim paced at 9600 baud, with all 200 memory channels in use and with none.
+//
+//   line time = (bytes the computer sends + bytes the radio sends) x 10 bits / 9600 baud
+//   ratio     = wall time of the whole zr5920 command / line time
+//
+// Both directions count because the line is half-duplex: the radio answers only after the
+// command has arrived. The echo does not count: the cable returns each byte while it is being
+// sent. radio-sim counts both directions itself and reports them when the session ends. The
+// wall time includes everything the user waits for: starting zr5920, opening the port, the
+// transfer, decoding and saving.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+
+#include "support/E2eRadio.h"
+
+namespace zr::e2e {
+namespace {
+
+constexpr int kBaud = 9600;
+
+// "end: radio=1 read=793 written=0 in=3178 out=17442"
+bool LineBytes(const std::string& simOut, double& bytes, double& blocks) {
+    std::smatch m;
+    static const std::regex end(R"(end: radio=\d+ read=(\d+) written=(\d+) in=(\d+) out=(\d+))");
+    if (!std::regex_search(simOut, m, end)) return false;
+    blocks = std::stod(m[1]) + std::stod(m[2]);
+    bytes = std::stod(m[3]) + std::stod(m[4]);
+    return true;
+}
+
+void Transfer(benchmark::State& state, bool write, bool allChannels) {
+    for (auto _ : state) {
+        TempDir dir;
+        const ChannelSet used = allChannels ? AllChannelsBut({}) : ChannelSet{};
+        WriteBytes(dir.File("radio.img"), RandomMemory(1, used).bytes);
+        const std::string in = dir.File("in.dat");
+        if (write) MakeDataFile(dir, in, used);
+        SimulatedRadio radio(dir, {"--baud", std::to_string(kBaud)});
+        if (radio.Port().empty()) {
+            state.SkipWithError("radio-sim did not start");
+            break;
+        }
+        std::vector<std::string> args = {write ? "write" : "read", "--port", radio.Port(),
+                                         write ? in : dir.File("out.dat")};
+
+        const auto start = std::chrono::steady_clock::now();
+        auto result = RunZr5920(dir, args);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+        auto sim = radio.Stop();
+        double bytes = 0, blocks = 0;
+        if (result.ExitCode != 0 || !LineBytes(sim.Out, bytes, blocks)) {
+            state.SkipWithError(("zr5920 failed: " + result.Err).c_str());
+            break;
+        }
+        const double lineSeconds = bytes * 10 / kBaud;
+        state.SetIterationTime(elapsed.count());
+        state.counters["blocks"] = blocks;
+        state.counters["line_bytes"] = bytes;
+        state.counters["line_s"] = lineSeconds;
+        state.counters["ratio"] = elapsed.count() / lineSeconds;
+    }
+}
+
+// One run each: a run takes 10 to 25 seconds of line time, and the line's pace, not chance,
+// decides it.
+BENCHMARK_CAPTURE(Transfer, read_all_channels, false, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Transfer, read_no_channels, false, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Transfer, write_all_channels, true, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Transfer, write_no_channels, true, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace zr::e2e
+
+int main(int argc, char** argv) {
+    // The support code finds the programs where the tests do; point it at this build.
+    ::setenv("ZR_BINARY_DIR", ZR_DEFAULT_BINARY_DIR, 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

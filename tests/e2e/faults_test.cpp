@@ -1,0 +1,119 @@
+// zr5920 over a bad line: with a few percent of replies lost, spoilt, noisy, late or refused a
+// read and a write still move every block right; a radio that goes silent mid-transfer ends
+// the session as failed, with no file written.
+#include <gtest/gtest.h>
+
+#include "support/E2eRadio.h"
+
+namespace zr::e2e {
+namespace {
+
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<const char*> marks;  // trace marks showing the faults really happened
+};
+
+class Faults : public ::testing::TestWithParam<FaultCase> {
+  protected:
+    void SetUp() override {
+        for (const char* command : {"read", "write"}) {
+            if (!Zr5920Knows(command)) GTEST_SKIP() << "zr5920 has no '" << command << "' yet";
+        }
+    }
+    void ExpectFaultsMet(const SimulatedRadio& radio) {
+        for (const char* mark : GetParam().marks) {
+            auto trace = radio.Trace();
+            bool met = std::any_of(trace.begin(), trace.end(), [&](const std::string& line) {
+                return line.find(mark) != std::string::npos;
+            });
+            EXPECT_TRUE(met) << "no frame met '" << mark << "'";
+        }
+    }
+    TempDir dir;
+    const ChannelSet used = AllChannelsBut({10, 11, 12, 13, 180});
+};
+
+bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                const std::vector<std::uint16_t>& blocks) {
+    return std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
+        return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
+    });
+}
+
+TEST_P(Faults, ReadStillReturnsEveryBlock) {
+    const RadioImage memory = RandomMemory(5, used);
+    WriteBytes(dir.File("radio.img"), memory.bytes);
+    SimulatedRadio radio(dir, GetParam().options);
+    ASSERT_FALSE(radio.Port().empty());
+    const auto image = dir.File("out.img");
+    auto result =
+        RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    radio.Stop();
+    ExpectFaultsMet(radio);
+    EXPECT_TRUE(SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used)));
+}
+
+TEST_P(Faults, WriteStillStoresEveryBlock) {
+    const auto in = dir.File("in.dat"), expected = dir.File("expected.img");
+    MakeDataFile(dir, in, used);
+    ASSERT_EQ(RunZr5920(dir, {"encode", in, expected}).ExitCode, 0);
+    SimulatedRadio radio(dir, GetParam().options);
+    ASSERT_FALSE(radio.Port().empty());
+    auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    radio.Stop();
+    ExpectFaultsMet(radio);
+    EXPECT_TRUE(SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used)));
+}
+
+// The seeds are fixed so that a run is repeatable; the rates stay low enough that no command
+// meets three faults in a row, which would rightly end the session.
+INSTANTIATE_TEST_SUITE_P(Line, Faults,
+                         ::testing::Values(FaultCase{"DroppedAndCorrupted",
+                                                     {"--drop", "0.02", "--corrupt", "0.02",
+                                                      "--seed", "3"},
+                                                     {"dropped", "corrupt"}},
+                                           FaultCase{"NoisyLateAndRefused",
+                                                     {"--noise", "0.02", "--late", "0.01", "--nak",
+                                                      "0.02", "--seed", "4"},
+                                                     {"noise", "late"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SilentRadio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* command : {"read", "write"}) {
+            if (!Zr5920Knows(command)) GTEST_SKIP() << "zr5920 has no '" << command << "' yet";
+        }
+    }
+    TempDir dir;
+};
+
+TEST_F(SilentRadio, EndsAReadAsFailedWithNoFileWritten) {
+    SimulatedRadio radio(dir, {"--silent-after", "100"});
+    ASSERT_FALSE(radio.Port().empty());
+    const auto out = dir.File("out.dat"), image = dir.File("out.img");
+    auto result = RunZr5920(dir, {"read", "--port", radio.Port(), out, "--image", image});
+    auto sim = radio.Stop();
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_FALSE(result.Err.empty());
+    EXPECT_NE(sim.Out.find("\nsilent\n"), std::string::npos);
+    EXPECT_FALSE(FileExists(out));
+    EXPECT_FALSE(FileExists(image));
+}
+
+TEST_F(SilentRadio, EndsAWriteAsFailed) {
+    const auto in = dir.File("in.dat");
+    MakeDataFile(dir, in, {1, 2, 3});
+    SimulatedRadio radio(dir, {"--silent-after", "20"});
+    ASSERT_FALSE(radio.Port().empty());
+    auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
+    radio.Stop();
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_FALSE(result.Err.empty());
+}
+
+}  // namespace
+}  // namespace zr::e2e
