@@ -1,0 +1,46 @@
+// zr5920 contacts-export / contacts-import: the contact book of a data file to and from a
+// contact-book file, as the contact-book dialog's export and import followed by OK do.
+#include "app/core/CommuBookFile.h"
+#include "app/core/DataFile.h"
+#include "cli/Command.h"
+#include "cli/FileCommands.h"
+
+namespace zr::cli {
+namespace {
+
+const char* kExportUsage = "contacts-export IN.dat OUT.cb";
+const char* kImportUsage = "contacts-import IN.dat BOOK.cb OUT.dat";
+
+const std::string kFileError = DataFileErrorText(DataFileError::FileError);
+
+int RunExport(const std::vector<std::string>& argv) {
+    Args args(argv, {});
+    if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
+    Workspace ws;
+    if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
+    if (!WriteCommuBookFile(args.Positional()[1], ws.Working.Data.Book)) return Fail(kFileError);
+    return ExitOk;
+}
+
+int RunImport(const std::vector<std::string>& argv) {
+    Args args(argv, {});
+    if (!args.Problem({}).empty() || args.Positional().size() != 3) return Usage(kImportUsage);
+    Workspace ws;
+    if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
+    if (!ReadCommuBookFile(args.Positional()[1], ws.Working.Data.Book)) {
+        return Fail(args.Positional()[1] + ": " + kFileError);
+    }
+    if (SaveDataFile(ws, args.Positional()[2]) != DataFileError::None) return Fail(kFileError);
+    return ExitOk;
+}
+
+Registration exportReg({"contacts-export", kExportUsage,
+                        "Write the contact book of a data file to a 1792-byte contact-book file.",
+                        RunExport});
+Registration importReg({"contacts-import", kImportUsage,
+                        "Replace the contact book of IN with the first 1792 bytes of BOOK and save "
+                        "the result as OUT.",
+                        RunImport});
+
+}  // namespace
+}  // namespace zr::cli
