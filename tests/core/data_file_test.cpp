@@ -100,8 +100,11 @@ TEST_F(DataFileTest, RefusalsLeaveTheWorkingSetAlone) {
         EXPECT_EQ(ws_.Working, working) << c.name;
         EXPECT_EQ(ws_.Saved, saved) << c.name;
     }
-    EXPECT_EQ(OpenDataFile(ws_, Path("missing")), DataFileError::FileError);
-    EXPECT_EQ(ws_.Working, working);
+    fs::create_directory(Path("folder.dat"));
+    for (const char* unreadable : {"missing", "folder.dat"}) {
+        EXPECT_EQ(OpenDataFile(ws_, Path(unreadable)), DataFileError::FileError) << unreadable;
+        EXPECT_EQ(ws_.Working, working) << unreadable;
+    }
 }
 
 TEST_F(DataFileTest, ModelTextIsCutAtItsNul) {
