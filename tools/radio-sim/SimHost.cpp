@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -189,6 +190,9 @@ int SimHost::Run() {
     action.sa_handler = OnStopSignal;
     for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
+    // Each byte leaves on its own timer; the default 50 us of timer slack would make every
+    // reply that much later than the line rate says.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
 
     Report("pty: " + ptyPath_);
     while (!gStopRequested) {
