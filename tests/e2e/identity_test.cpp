@@ -39,8 +39,11 @@ class Identity : public ::testing::Test {
                           const std::vector<std::string>& more = {}) {
         radio = std::make_unique<SimulatedRadio>(dir, simOptions);
         EXPECT_FALSE(radio->Port().empty());
-        std::vector<std::string> args = {command, "--port", radio->Port(),
-                                         command == "read" ? out : in};
+        // Reached as a COM number, the way the programs keep their port.
+        const std::string map = "COM9 = " + radio->Port() + "\n";
+        WriteBytes(PortMapFile(dir),
+                   std::span(reinterpret_cast<const std::uint8_t*>(map.data()), map.size()));
+        std::vector<std::string> args = {command, "--port", "COM9", command == "read" ? out : in};
         args.insert(args.end(), more.begin(), more.end());
         auto result = RunZr5920(dir, args);
         radio->Stop();

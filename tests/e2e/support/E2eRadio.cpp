@@ -110,10 +110,13 @@ std::vector<std::string> SimulatedRadio::TracedFrames() const {
     return frames;
 }
 
+std::string PortMapFile(const TempDir& dir) { return dir.File("ports.ini"); }
+
 ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args) {
     std::vector<std::string> argv = {Zr5920Program()};
     argv.insert(argv.end(), args.begin(), args.end());
     return Run(argv, {{"HOME", dir.Path()},
+                      {"ZR5920_PORT_MAP", PortMapFile(dir)},
                       {"XDG_CONFIG_HOME", dir.File(".config")},
                       {"XDG_DATA_HOME", dir.File(".local/share")},
                       {"XDG_STATE_HOME", dir.File(".local/state")}});

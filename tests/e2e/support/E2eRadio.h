@@ -58,7 +58,10 @@ class SimulatedRadio {
     std::string port_;
 };
 
-// zr5920 with HOME and the XDG folders inside `dir`, so backups and settings stay there.
+// The port map ("COMn = device" lines) zr5920 reads in RunZr5920.
+std::string PortMapFile(const TempDir& dir);
+// zr5920 with HOME, the XDG folders and the port map inside `dir`, so backups and settings
+// stay there.
 ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args);
 
 // These throw on failure, which a test reports as its failure.
