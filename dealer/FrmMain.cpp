@@ -64,7 +64,12 @@ QLineEdit* FrmMain::AddTextBox(const char* name, std::size_t maxBytes, bool read
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
     box->setReadOnly(readOnly);
-    if (!readOnly) {
+    if (readOnly) {
+        // What the tool never writes looks like a label, not like a box to type into.
+        QPalette look = box->palette();
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+        box->setPalette(look);
+    } else {
         box->setValidator(new RadioTextValidator(maxBytes, setup_.Language,
                                                  RadioTextValidator::Characters::CodePage, box));
     }
@@ -134,6 +139,7 @@ void FrmMain::BuildControls() {
     description_ = new QPlainTextEdit(this);
     description_->setObjectName("txtMaintainedDescription");
     description_->setReadOnly(true);
+    description_->setPalette(areaCode_->palette());
     description_->setFixedHeight(description_->fontMetrics().lineSpacing() * 3 + 12);
 
     auto* fields = new QGridLayout;

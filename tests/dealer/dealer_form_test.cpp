@@ -98,9 +98,9 @@ TEST(DealerTexts, IdentityMessageInBothLanguages) {
 }
 
 TEST(DealerTexts, LanguageFollowsTheLocale) {
-    EXPECT_EQ(DealerLanguageForLocale("zh_CN"), DealerLanguage::Chinese);
-    for (const char* name : {"en_US", "zh_TW", "de_DE", "C", ""}) {
-        EXPECT_EQ(DealerLanguageForLocale(name), DealerLanguage::English) << name;
+    EXPECT_EQ(DealerLanguageForLocale(0x0804), DealerLanguage::Chinese);
+    for (std::uint16_t id : {0x0409, 0x0404, 0x0C04, 0x0407, 0x0000}) {
+        EXPECT_EQ(DealerLanguageForLocale(id), DealerLanguage::English) << id;
     }
 }
 
