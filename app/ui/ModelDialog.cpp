@@ -1,0 +1,93 @@
+// The model and band dialog.
+#include "app/ui/ModelDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/core/Band.h"
+#include "app/core/Defaults.h"
+#include "app/ui/FormTexts.h"
+#include "app/ui/RecordText.h"
+
+namespace zr {
+
+bool ConfirmBandChange(AppContext& app, int band) {
+    if (band == app.Ws.Band.Index) return false;
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::BandChangeQuestion),
+                                    app.BuiltInText(BuiltIn::BandChangeTitle),
+                                    PromptButtons::OkCancel, PromptIcon::Warning);
+    if (answer != PromptAnswer::Ok) return false;
+    app.Ws.Band.Select(band);
+    NewDataSet(app.Ws, app.InitFolder());
+    app.Clipboard.Filled = false;
+    return true;
+}
+
+QString BandDescriptionText(int band) {
+    return Utf8(BandTextTwoLines(band)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+ModelDialog::ModelDialog(AppContext& app, QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      modelList_(new QComboBox(this)),
+      bandList_(new QComboBox(this)),
+      bandBox_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("FrmModel"));
+    setModal(true);
+    setWindowTitle(Utf8(app_.Text(2300)));
+
+    auto* modelLabel = new QLabel(Utf8(app_.Text(2301)), this);
+    auto* bandLabel = new QLabel(Utf8(app_.Text(2302)), this);
+    modelLabel->setBuddy(modelList_);
+    bandLabel->setBuddy(bandList_);
+    modelList_->setObjectName(QStringLiteral("ComboModel"));
+    modelList_->addItem(QLatin1String(ProgramTitle));
+    modelList_->setCurrentIndex(0);
+    bandList_->setObjectName(QStringLiteral("ComboBand"));
+    for (int i = 0; i < BandCount; ++i) bandList_->addItem(Utf8(BandListText(i)));
+    bandBox_->setObjectName(QStringLiteral("TextBand"));
+    bandBox_->setReadOnly(true);
+    bandBox_->setFixedHeight(bandBox_->fontMetrics().lineSpacing() * 3 + 12);
+    connect(bandList_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { bandBox_->setPlainText(BandDescriptionText(index)); });
+    bandList_->setCurrentIndex(-1);
+    bandList_->setCurrentIndex(app_.Ws.Band.Index);
+
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetOkCancelTexts(this, app_.Texts);
+    connect(ok, &QPushButton::clicked, this, &ModelDialog::CommandOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);  // 50 twips between a label and its list
+    grid->addWidget(modelLabel, 0, 0, Qt::AlignRight);
+    grid->addWidget(modelList_, 0, 1);
+    grid->addWidget(bandLabel, 1, 0, Qt::AlignRight);
+    grid->addWidget(bandList_, 1, 1);
+    grid->addWidget(bandBox_, 2, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setMinimumWidth(420);
+}
+
+void ModelDialog::CommandOK_Click() {
+    renewed_ = ConfirmBandChange(app_, bandList_->currentIndex());
+    accept();
+}
+
+}  // namespace zr

@@ -1,0 +1,56 @@
+// ZR_R5920: the programming application. Start-up decides language, port and view settings,
+// prepares a new data set and shows the splash picture, which hands over to the main window.
+#include <QApplication>
+#include <memory>
+
+#include "app/core/Defaults.h"
+#include "app/startup/PlatformLocale.h"
+#include "app/startup/StartupSequence.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/SplashWindow.h"
+#include "app/ui/ToolIcons.h"
+#include "common/serial/PortDirectory.h"
+#include "common/widgets/QtPrompter.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(zr::ProgramTitle));
+    QApplication::setOrganizationName(QStringLiteral("zr5920"));
+    QApplication::setWindowIcon(zr::ProgramIcon());
+    zr::FixNumberFormat();
+
+    zr::StartupEnvironment environment;
+    environment.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    environment.SystemLocaleId = zr::SystemDefaultLocaleId();
+    environment.UserDecimalSeparator = zr::UserDecimalSeparator();
+    environment.ListPorts = [] {
+        std::vector<std::int16_t> numbers;
+        for (const zr::PortEntry& port : zr::PortDirectory().ListSerialPorts()) {
+            numbers.push_back(static_cast<std::int16_t>(port.Number));
+        }
+        return numbers;
+    };
+    zr::ProgramSettings settings = zr::RunStartupSequence(environment);
+
+    zr::QtPrompter prompter;
+    prompter.SetDefaultTitle(zr::ProgramTitle);
+    zr::AppContext app(settings, prompter);
+    zr::ResetExportSelection(app.Export);
+    zr::NewDataSet(app.Ws, app.InitFolder());
+
+    std::unique_ptr<zr::MainWindow> mainWindow;
+    auto* splash = new zr::SplashWindow(QString::fromStdString(settings.ProgramFolder.string()),
+                                        settings.LanguageIndex, [&] {
+                                            mainWindow = std::make_unique<zr::MainWindow>(app);
+                                            prompter.SetParent(mainWindow.get());
+                                            mainWindow->show();
+                                        });
+    splash->show();
+    splash->repaint();
+    app.FactoryMode = zr::FindFactoryMarker(settings.ProgramFolder);
+
+    const int status = application.exec();
+    prompter.SetParent(nullptr);
+    return status;
+}
