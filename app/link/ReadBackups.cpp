@@ -1,0 +1,81 @@
+#include "app/link/ReadBackups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <set>
+
+#include "app/core/DataFile.h"
+
+namespace zr {
+namespace {
+
+std::string Stamp(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+ReadBackups::ReadBackups(std::string folder) : folder_(std::move(folder)) {}
+
+std::string ReadBackups::DefaultFolder() {
+    if (const char* env = std::getenv("ZR5920_BACKUP_DIR"); env && *env) return env;
+    auto base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (base + "/zr5920/backups").toStdString();
+}
+
+std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, std::time_t when) {
+    QDir dir(QString::fromStdString(folder_));
+    if (!dir.mkpath(".")) return {};
+    auto base = Stamp(when);
+    auto stem = base;
+    for (int n = 2; dir.exists(QString::fromStdString(stem + ".img")) ||
+                    dir.exists(QString::fromStdString(stem + ".dat"));
+         ++n) {
+        stem = base + "-" + std::to_string(n);
+    }
+    auto path = [&](const char* ext) { return folder_ + "/" + stem + ext; };
+    if (!WriteFileAtomically(path(".img"), image.bytes)) return {};
+    if (!WriteFileAtomically(path(".dat"), SerializeDataSet(set))) {
+        QFile::remove(QString::fromStdString(path(".img")));
+        return {};
+    }
+    Prune();
+    return stem;
+}
+
+void ReadBackups::Prune() const {
+    QDir dir(QString::fromStdString(folder_));
+    static const QRegularExpression name(QStringLiteral("^(\\d{8}-\\d{6}(-\\d+)?)\\.(img|dat)$"));
+    // Stems sort by time once the same-second counter is compared as a number.
+    struct Stem {
+        QString base;
+        int counter;
+        QString text;
+        bool operator<(const Stem& o) const {
+            return base != o.base ? base < o.base : counter < o.counter;
+        }
+    };
+    std::set<Stem> stems;
+    for (const auto& file : dir.entryList(QDir::Files)) {
+        auto m = name.match(file);
+        if (!m.hasMatch()) continue;
+        auto text = m.captured(1);
+        auto base = text.left(15);
+        int counter = text.size() > 15 ? text.mid(16).toInt() : 1;
+        stems.insert({base, counter, text});
+    }
+    auto excess = static_cast<int>(stems.size()) - Kept;
+    for (auto it = stems.begin(); excess > 0; ++it, --excess) {
+        dir.remove(it->text + ".img");
+        dir.remove(it->text + ".dat");
+    }
+}
+
+}  // namespace zr

@@ -1,0 +1,355 @@
+// The read, write and embedded-information sessions end to end against a radio in memory:
+// what the user is asked and told, what happens to the working set, and what never may.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/core/DataFile.h"
+#include "app/core/Defaults.h"
+#include "app/core/ImageCodec.h"
+#include "app/core/ScriptedPrompter.h"
+#include "app/link/LinkSessions.h"
+#include "support/SessionFakes.h"
+
+namespace zr {
+namespace {
+
+using testing::FakeHost;
+using testing::FakePort;
+using testing::FakeRadio;
+using testing::FakeTimer;
+using testing::Pump;
+
+std::string T(int key) { return "T" + std::to_string(key); }
+
+SessionTexts Texts() {
+    SessionTexts texts;
+    texts.Other = [](int key) { return T(key); };
+    texts.Msg = [](std::string_view key) { return "M" + std::string(key); };
+    texts.LanguageIndex = 1;
+    return texts;
+}
+
+// A radio holding what a data set of band `band` encodes to.
+void LoadRadio(FakeRadio& radio, int band) {
+    Workspace source;
+    source.Band.Select(band);
+    NewDataSet(source, {});
+    RadioImage image;
+    ClearImage(image, nullptr);
+    ASSERT_TRUE(EncodeAll(source.Working, image, nullptr).Ok);
+    std::copy(image.bytes.begin(), image.bytes.end(), radio.Image.begin());
+    // Bytes no codec writes still come back exactly as the radio holds them.
+    std::fill(radio.Image.begin() + 0x30F0, radio.Image.begin() + 0x3200, 0xAB);
+    radio.Ident = IdentReply::FromTexts("R5920-P", band, "V100");
+    for (std::size_t i = 0; i < radio.Embedded.size(); ++i) {
+        radio.Embedded[i] = static_cast<std::uint8_t>(0x20 + i % 90);
+    }
+    radio.SetPassword("");
+}
+
+struct Rig {
+    FakeRadio radio;
+    FakePort port{radio};
+    FakeTimer timer;
+    FakeHost host;
+    ScriptedPrompter prompter;
+    Workspace ws;
+    RadioImage image;
+    EmbeddedArea embedded;
+    QTemporaryDir backupDir;
+    ReadBackups backups{backupDir.path().toStdString()};
+    LinkSessions sessions{ws, image, embedded, prompter, host, Texts(), port, timer};
+    int ended = 0;
+    bool endedOk = false;
+
+    Rig() {
+        NewDataSet(ws, {});
+        TakeSnapshot(ws);
+        LoadRadio(radio, 1);
+        sessions.SetBackups(&backups);
+        sessions.Clock = [] { return std::time_t{1700000000}; };
+        sessions.OnEnded = [this](SessionKind, bool ok) {
+            ++ended;
+            endedOk = ok;
+        };
+    }
+    void Run() { Pump(sessions, port, timer); }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& s : prompter.Log) texts.push_back(s.Text);
+        return texts;
+    }
+};
+
+TEST(LinkSessions, ReadReplacesTheWorkingSetAndAdoptsTheRadioBand) {
+    Rig rig;
+    rig.ws.Working.Channels[0].Name = FixedText<6>::FromString("EDITED");  // unsaved
+    rig.ws.CurrentPath = "mine.dat";
+    rig.ws.Untitled = false;
+    auto before = rig.ws.Working;
+    rig.prompter.Answers = {PromptAnswer::No, PromptAnswer::Ok};
+
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+
+    ASSERT_EQ(rig.ended, 1);
+    EXPECT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.Messages(),
+              (std::vector<std::string>{
+                  "M9001", std::string(BuiltInText(BuiltIn::ReadConfirmation, 1)), T(2004)}));
+    EXPECT_EQ(rig.host.Saves, 0);
+    EXPECT_EQ(rig.host.ProgressCaption, "Read data from radio");
+    EXPECT_EQ(rig.host.ProgressCloses, 1);
+    EXPECT_EQ(rig.host.Redisplays, 1);
+    EXPECT_FALSE(rig.port.IsOpen());
+
+    // Every block the radio holds in a used area came across unchanged.
+    for (std::size_t a = 0x1900; a < RadioImage::Size; ++a) {
+        if (a >= 0x30F0 && a < 0x3200) {
+            ASSERT_EQ(rig.image[a], 0) << "never transferred";
+        } else {
+            ASSERT_EQ(rig.image[a], rig.radio.Image[a]) << a;
+        }
+    }
+    auto expected = before;
+    DecodeAll(rig.image, expected);
+    expected.Data.ModelText = FixedText<8>::FromString("R5920-P");
+    expected.Data.VersionText = FixedText<4>::FromString("V100");
+    expected.Data.BandIndex = 1;
+    EXPECT_TRUE(rig.ws.Working == expected);
+    EXPECT_EQ(rig.ws.Band.Index, 1);
+    EXPECT_EQ(rig.ws.Band.Text, BandText(1));
+    EXPECT_EQ(rig.ws.CurrentPath, "new.dat");
+    EXPECT_TRUE(rig.ws.Untitled);
+    EXPECT_FALSE(IsModified(rig.ws));
+}
+
+TEST(LinkSessions, ReadKeepsWhatWasReadInTheBackupFolder) {
+    Rig rig;
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+    ASSERT_TRUE(rig.endedOk);
+    ASSERT_FALSE(rig.sessions.LastBackup().empty());
+    auto stem = rig.backupDir.filePath(QString::fromStdString(rig.sessions.LastBackup()));
+    QFile img(stem + ".img"), dat(stem + ".dat");
+    ASSERT_TRUE(img.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    auto imgBytes = img.readAll();
+    EXPECT_TRUE(
+        std::equal(imgBytes.begin(), imgBytes.end(), rig.image.bytes.begin(), rig.image.bytes.end(),
+                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+    auto datBytes = dat.readAll();
+    auto want = SerializeDataSet(rig.ws.Working);
+    EXPECT_EQ(std::vector<std::uint8_t>(datBytes.begin(), datBytes.end()), want);
+}
+
+TEST(LinkSessions, SaveQuestionYesSavesFirstAndCancelAtConfirmationClosesThePort) {
+    Rig rig;
+    rig.ws.Working.Channels[0].Name = FixedText<6>::FromString("EDITED");
+    rig.prompter.Answers = {PromptAnswer::Yes, PromptAnswer::Cancel};
+    auto image = rig.image;
+    EXPECT_FALSE(rig.sessions.Read("COM3"));
+    EXPECT_EQ(rig.host.Saves, 1);
+    EXPECT_EQ(rig.port.Opens, 1);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_EQ(rig.port.Sends, 0);
+    EXPECT_FALSE(rig.sessions.Running());
+    EXPECT_TRUE(rig.image == image);
+    EXPECT_EQ(rig.ended, 0);
+}
+
+TEST(LinkSessions, FailedReadLeavesTheWorkingSetUntouched) {
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> arrange;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"radio goes silent and the user cancels",
+         [](Rig& r) {
+             int blocks = 0;
+             r.port.Faults = [blocks](const Bytes& command,
+                                      Bytes chunk) mutable -> std::optional<Bytes> {
+                 if (ReadBlockCommand::Parse(command) && ++blocks > 40) return std::nullopt;
+                 return chunk;
+             };
+             r.prompter.Answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
+         },
+         {T(2003), T(2006)}},
+        {"wrong model",
+         [](Rig& r) {
+             r.radio.Ident = IdentReply::FromTexts("R5921-P", 1, "V100");
+             r.prompter.Answers = {PromptAnswer::Ok};
+         },
+         {"Model type is wrong. Overwrite?", T(2006)}},
+        {"wrong version",
+         [](Rig& r) {
+             r.radio.Ident = IdentReply::FromTexts("R5920-P", 1, "V200");
+             r.prompter.Answers = {PromptAnswer::Ok};
+         },
+         {"Version is wrong.", T(2006)}},
+        {"password cancelled",
+         [](Rig& r) {
+             r.radio.SetPassword("4321");
+             r.prompter.Answers = {PromptAnswer::Ok};
+         },
+         {T(2006)}},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        c.arrange(rig);
+        auto before = rig.ws.Working;
+        auto band = rig.ws.Band.Index;
+        ASSERT_TRUE(rig.sessions.Read("COM3", true)) << c.what;
+        rig.Run();
+        ASSERT_EQ(rig.ended, 1) << c.what;
+        EXPECT_FALSE(rig.endedOk) << c.what;
+        auto messages = rig.Messages();
+        messages.erase(messages.begin());  // the read confirmation
+        EXPECT_EQ(messages, c.messages) << c.what;
+        EXPECT_TRUE(rig.ws.Working == before) << c.what;
+        EXPECT_EQ(rig.ws.Band.Index, band) << c.what;
+        EXPECT_EQ(rig.host.Redisplays, 0) << c.what;
+        EXPECT_EQ(rig.host.ProgressCloses, 1) << c.what;
+        EXPECT_FALSE(rig.port.IsOpen()) << c.what;
+        EXPECT_TRUE(QDir(rig.backupDir.path()).isEmpty()) << c.what;
+    }
+}
+
+TEST(LinkSessions, WriteSendsTheEncodedImage) {
+    Rig rig;
+    rig.ws.Band.Select(1);
+    rig.radio.Image.fill(0xEE);
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Write("COM3"));
+    rig.Run();
+    ASSERT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.Messages().back(), T(2005));
+    EXPECT_EQ(rig.host.ProgressCaption, "Write data to radio");
+    EXPECT_EQ(rig.host.Progress.back(), 99);
+
+    RadioImage encoded;
+    ClearImage(encoded, nullptr);
+    auto set = rig.ws.Working;
+    ASSERT_TRUE(EncodeAll(set, encoded, nullptr).Ok);
+    auto inUse = ChannelsInDataSet(rig.ws.Working);
+    for (int a = 0; a < static_cast<int>(RadioImage::Size); a += 16) {
+        bool unusedChannel = a < 0x1900 && !inUse.test(static_cast<std::size_t>(a / 32));
+        bool skipped = unusedChannel || (a >= 0x30F0 && a < 0x3200);
+        for (int i = a; i < a + 16; ++i) {
+            ASSERT_EQ(rig.radio.Image[i], skipped ? 0xEE : encoded[i]) << std::hex << i;
+        }
+    }
+}
+
+TEST(LinkSessions, WriteThatCannotEncodeSendsNothing) {
+    Rig rig;
+    rig.ws.Band.Select(1);
+    rig.ws.Working.Channels[0].Number = 250;
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    EXPECT_FALSE(rig.sessions.Write("COM3"));
+    EXPECT_EQ(rig.port.Sends, 0);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.ws.EncodeOk);
+    EXPECT_EQ(rig.Messages().back(), "SetCommDataByFrequencyError");
+    EXPECT_FALSE(rig.sessions.Running());
+    EXPECT_EQ(rig.host.ProgressCloses, 0);
+    EXPECT_FALSE(rig.host.ProgressOpen);
+}
+
+TEST(LinkSessions, WriteToARadioOfAnotherBandIsRefusedBeforeAnyBlock) {
+    Rig rig;  // the radio is band 1, the data set band 0
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Write("COM3"));
+    rig.Run();
+    EXPECT_FALSE(rig.endedOk);
+    auto messages = rig.Messages();
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + 1, messages.end()),
+              (std::vector<std::string>{"Band Error!", T(2007)}));
+    EXPECT_TRUE(rig.radio.BlockAddresses().empty());
+
+    // The same radio reads fine and switches the data to its band.
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+    EXPECT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.ws.Band.Index, 1);
+}
+
+TEST(LinkSessions, PasswordIsAskedOnceAndRememberedForTheRun) {
+    Rig rig;
+    rig.ws.Band.Select(1);
+    rig.radio.SetPassword("1234");
+    rig.host.PasswordAnswers = {"1234"};
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+    ASSERT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.host.PasswordAsks, 1);
+    EXPECT_EQ(rig.host.PasswordCaption, T(3100));
+    EXPECT_EQ(rig.sessions.EnteredPassword(), "1234");
+
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Write("COM3"));
+    rig.Run();
+    EXPECT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.host.PasswordAsks, 1);
+}
+
+TEST(LinkSessions, PortThatCannotBeOpenedSaysWhy) {
+    Rig rig;
+    rig.port.OpenFailure = PortFailure::Busy;
+    EXPECT_FALSE(rig.sessions.Read("COM3", false));
+    EXPECT_FALSE(rig.sessions.Running());
+    ASSERT_EQ(rig.prompter.Log.size(), 1u);
+    EXPECT_EQ(rig.prompter.Log[0].Text,
+              T(2002) +
+                  "\nAnother program holds COM3 (/dev/fake). Close that program and try "
+                  "again.");
+    EXPECT_EQ(rig.host.ProgressCloses, 0);
+}
+
+TEST(LinkSessions, RetryAfterACommunicationErrorReopensAndCompletes) {
+    Rig rig;
+    int drops = 0;
+    rig.port.Faults = [&](const Bytes& command, Bytes chunk) -> std::optional<Bytes> {
+        auto read = ReadBlockCommand::Parse(command);
+        if (read && read->Address == 0x1900 && drops < 3) {
+            ++drops;
+            return std::nullopt;
+        }
+        return chunk;
+    };
+    rig.prompter.Answers = {PromptAnswer::Ok, PromptAnswer::Retry};
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+    EXPECT_TRUE(rig.endedOk);
+    EXPECT_EQ(rig.port.Opens, 2);
+    EXPECT_EQ(rig.timer.lastMs, 300);
+    EXPECT_TRUE(std::equal(rig.image.bytes.begin() + 0x1900, rig.image.bytes.begin() + 0x1910,
+                           rig.radio.Image.begin() + 0x1900));
+}
+
+TEST(LinkSessions, EmbeddedReadShowsTheDecodedArea) {
+    Rig rig;
+    ASSERT_TRUE(rig.sessions.ReadEmbedded("COM3"));
+    // Only one session at a time.
+    EXPECT_FALSE(rig.sessions.ReadEmbedded("COM3"));
+    EXPECT_FALSE(rig.sessions.Read("COM3", false));
+    rig.Run();
+    ASSERT_TRUE(rig.endedOk);
+    ASSERT_TRUE(rig.host.Shown);
+    EmbeddedArea area;
+    std::copy(rig.radio.Embedded.begin(), rig.radio.Embedded.end(), area.bytes.begin());
+    EXPECT_EQ(*rig.host.Shown, DecodeEmbeddedArea(area));
+    EXPECT_TRUE(rig.host.Progress.empty());
+    EXPECT_TRUE(rig.prompter.Log.empty());
+    EXPECT_EQ(rig.port.Opens, 1);
+}
+
+}  // namespace
+}  // namespace zr

@@ -1,0 +1,62 @@
+// What a read leaves in the backup folder: both files per read, the newest 50 reads.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/link/ReadBackups.h"
+
+namespace zr {
+namespace {
+
+TEST(ReadBackups, KeepsTheNewestFiftyReads) {
+    QTemporaryDir dir;
+    ReadBackups backups(dir.filePath("nested/backups").toStdString());
+    RadioImage image;
+    RadioDataSet set;
+    const std::time_t start = 1700000000;
+    std::vector<std::string> stems;
+    for (int i = 0; i < 52; ++i) {
+        image[0] = static_cast<std::uint8_t>(i);
+        // Two reads a second, so that some share their time stamp.
+        auto stem = backups.Keep(image, set, start + i / 2);
+        ASSERT_FALSE(stem.empty());
+        stems.push_back(stem);
+    }
+    EXPECT_EQ(stems[1], stems[0] + "-2");
+    // An unrelated file is never touched.
+    QFile other(QString::fromStdString(backups.Folder()) + "/notes.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    image[0] = 52;
+    stems.push_back(backups.Keep(image, set, start + 26));
+
+    QDir folder(QString::fromStdString(backups.Folder()));
+    auto files = folder.entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2 * ReadBackups::Kept + 1);
+    for (int i = 0; i < 53; ++i) {
+        bool kept = i >= 3;
+        auto img = QString::fromStdString(stems[static_cast<std::size_t>(i)] + ".img");
+        auto dat = QString::fromStdString(stems[static_cast<std::size_t>(i)] + ".dat");
+        EXPECT_EQ(folder.exists(img), kept) << stems[static_cast<std::size_t>(i)];
+        EXPECT_EQ(folder.exists(dat), kept) << stems[static_cast<std::size_t>(i)];
+    }
+    QFile last(folder.filePath(QString::fromStdString(stems.back() + ".img")));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    auto bytes = last.readAll();
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RadioImage::Size));
+    EXPECT_EQ(bytes[0], 52);
+    EXPECT_TRUE(folder.exists("notes.txt"));
+}
+
+TEST(ReadBackups, AFolderThatCannotBeMadeKeepsNothing) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ReadBackups backups(dir.filePath("file/backups").toStdString());
+    EXPECT_TRUE(backups.Keep(RadioImage{}, RadioDataSet{}, 1700000000).empty());
+}
+
+}  // namespace
+}  // namespace zr
