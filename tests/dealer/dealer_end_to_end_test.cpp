@@ -32,8 +32,9 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "dealer_end_to_end_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down among the other static objects at exit can crash.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Answers from a script and lets the test wait for the box that ends a run (one with only an
@@ -207,6 +208,10 @@ TEST_F(DealerEndToEnd, WriteChangesOnlyTheDealerBytes) {
     const auto after = radio_->Area();
     ExpectWritten(StartArea(), after, true);
     EXPECT_EQ(after[15], 2);
+
+    std::ifstream settings(dir_.File("mysetup.ini"));
+    const std::string stored((std::istreambuf_iterator<char>(settings)), {});
+    EXPECT_EQ(stored.find("1234"), std::string::npos) << "the password is never stored";
 }
 
 TEST_F(DealerEndToEnd, MultiWriteOfThreeRadios) {

@@ -10,10 +10,6 @@
 
 #include "common/widgets/QtPrompter.h"
 
-// Looking up a fallback font for the Chinese text leaks inside the system's font library,
-// not here; the sanitizer build would otherwise fail on it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace zr {
 namespace {
 
@@ -21,8 +17,9 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "qt_prompter_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down among the other static objects at exit can crash.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 struct Seen {
