@@ -1,0 +1,40 @@
+// One session without windows, for the command-line tool: no question before the start,
+// every message printed, the communication-error question answered Cancel, and the password
+// only the one given beforehand (a radio that needs another fails with a message saying so).
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "app/core/EmbeddedArea.h"
+#include "app/core/RadioImage.h"
+#include "app/core/Workspace.h"
+#include "app/link/SessionTexts.h"
+
+namespace zr {
+
+struct UnattendedOptions {
+    std::string Port;  // "COMn" or a device path
+    std::optional<std::string> Password;
+    bool KeepBackup = true;
+};
+
+struct UnattendedResult {
+    bool Ok = false;
+    std::string Backup;  // the stem of the backup a read kept, if any
+};
+
+// English texts from the language file beside the program, with our own wording where that
+// file is missing, so that messages are never empty.
+SessionTexts UnattendedTexts();
+
+// Each runs Qt's event loop until the session has ended.
+UnattendedResult RunUnattendedRead(Workspace& ws, RadioImage& image,
+                                   const UnattendedOptions& options, std::ostream& messages);
+UnattendedResult RunUnattendedWrite(Workspace& ws, const UnattendedOptions& options,
+                                    std::ostream& messages);
+UnattendedResult RunUnattendedEmbedded(EmbeddedArea& area, const UnattendedOptions& options,
+                                       std::ostream& messages);
+
+}  // namespace zr

@@ -1,0 +1,68 @@
+// zr5920 embedded: the radio's embedded information, as the viewer shows it.
+#include <QString>
+#include <iostream>
+
+#include "app/core/Band.h"
+#include "app/core/DataFile.h"
+#include "app/link/UnattendedSession.h"
+#include "cli/Command.h"
+
+namespace zr::cli {
+namespace {
+
+const char* kUsage = "embedded --port PORT [--raw OUT.bin]";
+
+// The radio's texts are single-byte code-page characters; the terminal wants UTF-8.
+std::string Printable(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+        .toUtf8()
+        .toStdString();
+}
+
+void Print(const EmbeddedInfo& info) {
+    const int band = info.BandIndex >= 0 && info.BandIndex < BandCount ? info.BandIndex : 0;
+    const std::pair<const char*, std::string> fields[] = {
+        {"Area Code", info.AreaCode},
+        {"Radio Type", "ZR_R5920"},
+        {"Frequency", BandListText(band)},
+        {"Serial Number", info.SerialNumber},
+        {"Producted Date", info.ProductionDate},
+        {"Maintained Date", info.MaintenanceDate},
+        {"Maintained Description", info.MaintenanceDescription},
+        {"RF FW", info.RfFirmware},
+        {"LCD FW", info.LcdFirmware},
+        {"Manufacture Code", info.ManufactureCode},
+        {"User Code", info.UserCode},
+        {"Dealer Code", info.DealerCode},
+        {"Stock Date", info.StockDate},
+        {"Sell Date", info.SellDate},
+        {"Seller", info.Seller},
+    };
+    for (const auto& [label, value] : fields)
+        std::cout << label << ": " << Printable(value) << '\n';
+}
+
+int RunEmbedded(const std::vector<std::string>& argv) {
+    Args args(argv, {"--port", "--raw"});
+    UnattendedOptions options;
+    if (!args.Problem({}).empty() || !args.Positional().empty() ||
+        !args.Value("--port", options.Port)) {
+        return Usage(kUsage);
+    }
+    EmbeddedArea area;
+    if (!RunUnattendedEmbedded(area, options, std::cerr).Ok) return ExitFailed;
+    std::string raw;
+    if (args.Value("--raw", raw) && !WriteFileAtomically(raw, area.bytes)) {
+        return Fail("cannot write " + raw);
+    }
+    Print(DecodeEmbeddedArea(area));
+    return ExitOk;
+}
+
+Registration reg({"embedded", kUsage,
+                  "Show the embedded information of the radio on PORT; --raw also saves the "
+                  "256 bytes as read.",
+                  RunEmbedded});
+
+}  // namespace
+}  // namespace zr::cli
