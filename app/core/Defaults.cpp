@@ -1,10 +1,10 @@
 #include "app/core/Defaults.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "app/core/ChannelTableOps.h"
+#include "app/core/Conversions.h"
 #include "app/core/DataFile.h"
 
 namespace zr {
@@ -25,12 +25,12 @@ void SetLoHiTone(std::array<std::uint8_t, 24>& header, int at, std::uint16_t val
     header[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-// The default channels sit in the middle of each band: (high + low + 1) / 2 MHz.
+// The default channels sit in the middle of each band: (high + low + 1) / 2 MHz. Formatted
+// without the C library, whose decimal point follows the user's locale ("435,5000" is no
+// frequency).
 std::string MidBandMHz(const BandLimits& limits) {
     double mhz = std::floor(limits.RxHigh + limits.RxLow + 1) / 2;
-    char text[32];
-    std::snprintf(text, sizeof text, "%08.4f", mhz);
-    return text;
+    return FormatNumber(mhz, "000.0000");
 }
 
 }  // namespace

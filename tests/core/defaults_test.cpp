@@ -1,6 +1,8 @@
 // What New gives: default channels per band, record defaults, initial files.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/core/DataFile.h"
@@ -49,6 +51,37 @@ TEST(Defaults, NewDataSetHoldsTheFiveDefaultChannelsOfItsBand) {
         EXPECT_TRUE(ws.Untitled);
         EXPECT_EQ(ws.CurrentPath, "new.dat");
     }
+}
+
+// Makes the C library's decimal point a comma, as a German user's locale does; false when no
+// such locale can be had on this machine.
+bool UseCommaDecimalLocale(const fs::path& scratch) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) return true;
+    }
+    // Only the locale sources may be installed: compile one into a private folder.
+    if (!fs::exists("/usr/share/i18n/locales/de_DE")) return false;
+    fs::create_directories(scratch);
+    const auto command = "localedef -i de_DE -f UTF-8 '" + (scratch / "de_DE.UTF-8").string() +
+                         "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    ::setenv("LOCPATH", scratch.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+TEST(Defaults, DefaultChannelFrequenciesDoNotFollowTheUsersDecimalPoint) {
+    const auto scratch = fs::temp_directory_path() / ("zr_locale_" + std::to_string(::getpid()));
+    if (!UseCommaDecimalLocale(scratch)) {
+        fs::remove_all(scratch);
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    }
+    Workspace ws;
+    NewDataSet(ws, {});
+    std::setlocale(LC_NUMERIC, "C");
+    fs::remove_all(scratch);
+    ASSERT_EQ(ws.Working.Data.ChannelCount, 5);
+    EXPECT_EQ(ws.Working.Channels[0].RxFreq.Raw(), "043550000");
+    EXPECT_EQ(ws.Working.Channels[1].RxFreq.Raw(), "014650000");
 }
 
 TEST(Defaults, RecordDefaults) {
