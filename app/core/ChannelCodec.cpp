@@ -230,6 +230,8 @@ EncodeResult EncodeChannels(RadioDataSet& set, RadioImage& image, ExportState* e
             (record.Valid < 0 || record.Valid > 1 || record.ScanAdd < 0 || record.ScanAdd > 1)) {
             return EncodeResult::Failure(ChannelEncodeFailureText);
         }
+        // The entry first: a channel that cannot be encoded gets no bitmap bits and is not
+        // reported to the export, so a file written after a failure lists only whole entries.
         auto result = EncodeChannel(record, image, *base);
         if (!result.Ok) return result;
         if (!memory) continue;

@@ -1,3 +1,4 @@
+// The contact-book file: one 1792-byte record of the 128 entries, read and written whole.
 #include "app/core/CommuBookFile.h"
 
 #include <exception>

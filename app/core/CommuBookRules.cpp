@@ -1,3 +1,4 @@
+// Contact-book rules outside the image: call-ID test, cell editor characters, cell commits.
 #include "app/core/CommuBookRules.h"
 
 #include <algorithm>

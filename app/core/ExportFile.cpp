@@ -1,3 +1,4 @@
+// The production export's text file and the Export run over the encode chain.
 #include "app/core/ExportFile.h"
 
 #include <iconv.h>

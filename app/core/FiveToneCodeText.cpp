@@ -1,3 +1,4 @@
+// The code-text rules of 5Tone codes: repeat tones, own-ID ANI codes and their display form.
 #include "app/core/FiveToneCodeText.h"
 
 namespace zr {
