@@ -13,7 +13,11 @@ std::string LanguageTexts::LangText(int key) const {
 }
 
 std::string LanguageTexts::SectionText(std::string_view section, std::string_view key) const {
-    return ProfileFile(settings_.LanguageFilePath()).ReadString(section, key);
+    // The profile read keeps blanks that stood inside enclosing quotes; a text never does.
+    auto text = ProfileFile(settings_.LanguageFilePath()).ReadString(section, key);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string_view LanguageTexts::BuiltInText(BuiltIn which) const {

@@ -18,9 +18,9 @@ struct Languages {
     Languages() {
         Settings.ProgramFolder = Dir.Path();
         Dir.Put("language/english.ini",
-                "[OTHER]\n20=Sans Serif\n21= 9 \n101=  OK  \n1300=Channel Edit\n"
+                "[OTHER]\n20=Sans Serif\n21= 9 \n101=  OK  \n1300=Channel Edit\n1301=\" Quoted \"\n"
                 "10001=from the file\n10221=from the file\n-1=negative\n"
-                "[MSG]\n9001=Save first?\n900C = ID too short \n"
+                "[MSG]\n9001=Save first?\n900C = ID too short \n900D=' Too long '\n"
                 "[OPTION]\n60024=OK\n");
         Dir.Put("language/chinese.ini",
                 "[OTHER]\n21=nine\n101=确定\n[MSG]\n9001=是否保存？\n[OPTION]\n60024=确定\n");
@@ -32,6 +32,7 @@ TEST(LangText, ReadsSectionOtherTrimmed) {
     Languages l;
     EXPECT_EQ(l.Texts.LangText(101), "OK");
     EXPECT_EQ(l.Texts.LangText(1300), "Channel Edit");
+    EXPECT_EQ(l.Texts.LangText(1301), "Quoted");  // blanks inside the quotes go too
     EXPECT_EQ(l.Texts.LangText(-1), "negative");
     EXPECT_EQ(l.Texts.LangText(102), "");   // missing key
     EXPECT_EQ(l.Texts.LangText(9001), "");  // a key of another section is not found here
@@ -63,6 +64,7 @@ TEST(LangText, OtherSectionsAndNonDecimalKeys) {
     Languages l;
     EXPECT_EQ(l.Texts.MsgText("9001"), "Save first?");
     EXPECT_EQ(l.Texts.MsgText("900c"), "ID too short");
+    EXPECT_EQ(l.Texts.MsgText("900D"), "Too long");
     EXPECT_EQ(l.Texts.OptionText(60024), "OK");
     EXPECT_EQ(l.Texts.OptionText(60025), "");
     EXPECT_EQ(l.Texts.Lookup()(1300), "Channel Edit");
