@@ -1,8 +1,8 @@
 // The dealer tool's sessions with the radio: Read, Write and the multi-radio series, as a
-// state machine fed with received chunks and reply-timer expiries. It knows no Qt: the port,
-// the reply timer and the window are reached through the small interfaces below, so tests can
-// drive every step with scripted chunks and a fake timer. The session takes the port's chunks
-// and the timer's expiries itself for as long as it lives.
+// state machine fed with received chunks and reply-timer expiries. It knows no Qt: it reaches
+// the port and the reply timer through LinkPort and ReplyTimer and the window through
+// DealerView, so tests drive every step with scripted chunks and a fake timer. The session
+// takes the port's chunks and the timer's expiries itself for as long as it lives.
 //
 // Where the dealer link differs from the programming application's: no identification frame
 // (the radio is identified from its embedded area), one 500 ms reply timer without resends,
