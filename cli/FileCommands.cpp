@@ -26,7 +26,7 @@ Workspace NewWorkspace(int band) {
 bool ReadImageFile(const std::string& path, RadioImage& image, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, bytes)) {
-        error = "cannot read " + path;
+        error = "file error.";
         return false;
     }
     if (bytes.size() != RadioImage::Size) {

@@ -32,7 +32,8 @@ int RunInfo(const std::vector<std::string>& argv) {
     std::cout << "Channels: " << data.ChannelCount << '\n';
     for (int i = 0; i < data.ChannelCount && i < ChannelSlotCount; ++i) {
         const auto& ch = ws.Working.Channels[i];
-        if (ch.Valid != 1) continue;
+        // The grid has no row for any other number, so it shows no such channel.
+        if (ch.Valid != 1 || ch.Number < 1 || ch.Number > SpecialChannelNumber) continue;
         std::cout << RowLabel(ch.Number);
         std::cout << '\t' << DigitsToMHz(ch.RxFreq.Raw()) << '\t' << TxFrequencyText(ch) << '\t'
                   << ch.Name.Trimmed() << '\n';

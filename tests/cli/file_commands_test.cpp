@@ -1,0 +1,109 @@
+// zr5920 new, encode, decode and info as scripts see them: the band a decode gives its data
+// set, the failure texts of encode and decode, and the rows info lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/RunCli.h"
+
+namespace zr::clitest {
+namespace {
+
+constexpr std::size_t BandOffset = 8;           // band index inside a data file
+constexpr std::size_t FirstSlotOffset = 10640;  // channel slot 0
+constexpr std::size_t SlotSize = 174;
+
+class FileCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(Run({"new", "a.dat"}).Status, 0);
+        ASSERT_EQ(Run({"new", "band2.dat", "--band", "2"}).Status, 0);
+        ASSERT_EQ(Run({"encode", "a.dat", "a.img"}).Status, 0);
+    }
+    CliRun Run(const std::vector<std::string>& args) const { return RunZr5920(args, dir_.Path()); }
+
+    // a.dat with the channel of slot `slot` renumbered.
+    void WriteRenumbered(const std::string& name, std::size_t slot, int number) const {
+        std::string bytes = ReadFile(dir_ / "a.dat");
+        bytes[FirstSlotOffset + SlotSize * slot] = static_cast<char>(number & 0xFF);
+        bytes[FirstSlotOffset + SlotSize * slot + 1] = static_cast<char>((number >> 8) & 0xFF);
+        WriteFile(dir_ / name, bytes);
+    }
+
+    ScratchFolder dir_;
+};
+
+TEST_F(FileCommands, DecodeTakesTheBandOptionElseTheBasesBand) {
+    struct Case {
+        std::vector<std::string> extra;
+        char band;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{"--band", "2"}, 2},
+        {{"--base", "band2.dat"}, 2},
+        {{"--base", "band2.dat", "--band", "1"}, 1},
+        {{"--base", "a.dat", "--band", "2"}, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"decode", "a.img", "out.dat"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto run = Run(args);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const auto out = ReadFile(dir_ / "out.dat");
+        ASSERT_EQ(out.size(), 45962u);
+        EXPECT_EQ(out[BandOffset], c.band) << testing::PrintToString(c.extra);
+        EXPECT_EQ(out[BandOffset + 1], 0);
+    }
+}
+
+TEST_F(FileCommands, FailuresSayTheProgramsOwnTextAndWriteNothing) {
+    // A channel numbered 0 has no place in the image: the channel encoder refuses it.
+    WriteRenumbered("zero.dat", 3, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"encode", "zero.dat", "x.img"}, "SetCommDataByFrequencyError\n"},
+        {{"decode", "missing.img", "x.dat"}, "file error.\n"},
+        {{"decode", "a.img", "x.dat", "--base", "missing.dat"}, "file error.\n"},
+    };
+    const auto before = dir_.Names();
+    for (const auto& c : cases) {
+        const auto run = Run(c.args);
+        EXPECT_EQ(run.Status, 1) << c.args[1];
+        EXPECT_EQ(run.Err, c.message) << c.args[1];
+        EXPECT_EQ(dir_.Names(), before) << c.args[1];
+    }
+}
+
+TEST_F(FileCommands, InfoListsTheRowsTheGridShows) {
+    const std::string head =
+        "Band: Band 1 (0) UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)} "
+        "VHF{Rx(144 - 148 MHz) Tx(144 - 148 MHz)}\n"
+        "Channels: 5\n";
+    const auto all = Run({"info", "a.dat"});
+    ASSERT_EQ(all.Status, 0) << all.Err;
+    EXPECT_EQ(all.Out, head +
+                           "VFO1\t435.50000\t435.50000\t\n"
+                           "VFO2\t146.50000\t146.50000\t\n"
+                           "TRF\t435.50000\t436.50000\t\n"
+                           "1\t435.50000\t435.50000\t\n"
+                           "2\t146.50000\t146.50000\t\n");
+
+    // Numbers without a grid row are not shown; the count is the file's.
+    WriteRenumbered("odd.dat", 3, 0);
+    WriteRenumbered("odd2.dat", 4, 204);
+    for (const char* name : {"odd.dat", "odd2.dat"}) {
+        const auto run = Run({"info", name});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out.rfind(head, 0), 0u) << name;
+        EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2 + 4) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zr::clitest
