@@ -165,12 +165,14 @@ void LinkSessions::Succeeded(SessionKind kind) {
     switch (kind) {
         case SessionKind::Read: {
             const auto& identity = machine_.Identity();
+            lastRead_ = image_;
             AdoptRadioBand(ws_, identity ? identity->BandByte : ws_.Band.Index);
             DecodeAll(image_, ws_.Working);
             ws_.CurrentPath = ReadResultPath;
             ws_.Untitled = true;
             TakeSnapshot(ws_);
-            lastBackup_ = backups_ ? backups_->Keep(image_, ws_.Working, Clock()) : std::string();
+            lastBackup_ =
+                backups_ ? backups_->Keep(lastRead_, ws_.Working, Clock()) : std::string();
             host_.ShowListByData();
             prompter_.Show(texts_.Text(linktext::ReadDone));
             break;

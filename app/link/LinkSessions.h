@@ -48,6 +48,9 @@ class LinkSessions : private LinkListener {
     void SetBackups(ReadBackups* backups) { backups_ = backups; }
     // The stem of the last backup written, empty when the last read kept none.
     const std::string& LastBackup() const { return lastBackup_; }
+    // The image exactly as the last successful read received it; decoding corrects a few
+    // bytes of the session image in place.
+    const RadioImage& LastReadImage() const { return lastRead_; }
     std::function<std::time_t()> Clock = [] { return std::time(nullptr); };
 
     // Called once a started session has ended and its messages were shown.
@@ -80,6 +83,7 @@ class LinkSessions : private LinkListener {
     std::string entered_;
     ReadBackups* backups_ = nullptr;
     std::string lastBackup_;
+    RadioImage lastRead_;
 };
 
 }  // namespace zr

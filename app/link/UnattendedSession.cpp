@@ -101,6 +101,7 @@ UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& 
     if (!started) return result;
     if (sessions.Running()) loop.exec();
     result.Backup = sessions.LastBackup();
+    if (result.Ok && kind == Kind::Read) image = sessions.LastReadImage();
     if (result.Ok && !result.Backup.empty()) {
         messages << "What was read is also kept in " << backups.Folder() << '/' << result.Backup
                  << ".{img,dat}\n";

@@ -29,7 +29,8 @@ struct UnattendedResult {
 // file is missing, so that messages are never empty.
 SessionTexts UnattendedTexts();
 
-// Each runs Qt's event loop until the session has ended.
+// Each runs Qt's event loop until the session has ended. A read hands back the image as
+// received.
 UnattendedResult RunUnattendedRead(Workspace& ws, RadioImage& image,
                                    const UnattendedOptions& options, std::ostream& messages);
 UnattendedResult RunUnattendedWrite(Workspace& ws, const UnattendedOptions& options,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/core/DataFile.h"
@@ -115,7 +114,8 @@ TEST(LinkSessions, ReadReplacesTheWorkingSetAndAdoptsTheRadioBand) {
         }
     }
     auto expected = before;
-    DecodeAll(rig.image, expected);
+    auto received = rig.sessions.LastReadImage();
+    DecodeAll(received, expected);
     expected.Data.ModelText = FixedText<8>::FromString("R5920-P");
     expected.Data.VersionText = FixedText<4>::FromString("V100");
     expected.Data.BandIndex = 1;
@@ -127,24 +127,32 @@ TEST(LinkSessions, ReadReplacesTheWorkingSetAndAdoptsTheRadioBand) {
     EXPECT_FALSE(IsModified(rig.ws));
 }
 
-TEST(LinkSessions, ReadKeepsWhatWasReadInTheBackupFolder) {
+TEST(LinkSessions, ReadKeepsWhatWasReceivedInTheBackupFolder) {
     Rig rig;
+    // Bytes no decoder would leave as they are: the backup must hold them as received.
+    std::uint32_t seed = 7;
+    for (auto& b : rig.radio.Image) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    std::fill(rig.radio.Image.begin() + 0x1940, rig.radio.Image.begin() + 0x1959, 0xFF);
     rig.prompter.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(rig.sessions.Read("COM3"));
     rig.Run();
     ASSERT_TRUE(rig.endedOk);
+
+    const auto& received = rig.sessions.LastReadImage();
+    for (std::size_t a = 0; a < RadioImage::Size; ++a) {
+        bool never = a >= 0x30F0 && a < 0x3200;
+        ASSERT_EQ(received[a], never ? 0 : rig.radio.Image[a]) << std::hex << a;
+    }
     ASSERT_FALSE(rig.sessions.LastBackup().empty());
     auto stem = rig.backupDir.filePath(QString::fromStdString(rig.sessions.LastBackup()));
-    QFile img(stem + ".img"), dat(stem + ".dat");
-    ASSERT_TRUE(img.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
-    auto imgBytes = img.readAll();
-    EXPECT_TRUE(
-        std::equal(imgBytes.begin(), imgBytes.end(), rig.image.bytes.begin(), rig.image.bytes.end(),
-                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
-    auto datBytes = dat.readAll();
-    auto want = SerializeDataSet(rig.ws.Working);
-    EXPECT_EQ(std::vector<std::uint8_t>(datBytes.begin(), datBytes.end()), want);
+    std::vector<std::uint8_t> img, dat;
+    ASSERT_TRUE(ReadWholeFile((stem + ".img").toStdString(), img));
+    ASSERT_TRUE(ReadWholeFile((stem + ".dat").toStdString(), dat));
+    EXPECT_TRUE(std::equal(img.begin(), img.end(), received.bytes.begin(), received.bytes.end()));
+    EXPECT_EQ(dat, SerializeDataSet(rig.ws.Working));
 }
 
 TEST(LinkSessions, SaveQuestionYesSavesFirstAndCancelAtConfirmationClosesThePort) {
