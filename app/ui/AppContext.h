@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/core/EmbeddedArea.h"
 #include "app/core/ExportState.h"
 #include "app/core/Prompter.h"
+#include "app/core/RadioImage.h"
 #include "app/core/Workspace.h"
 #include "app/startup/LanguageTexts.h"
 #include "app/startup/ProgramSettings.h"
@@ -33,7 +35,10 @@ struct AppContext {
     Workspace Ws;
     ChannelClipboard Clipboard;
     ExportState Export;
-    bool FactoryMode = false;  // TestData.ini found beside the program at start
+    RadioImage Image;              // only for transfers
+    EmbeddedArea Embedded;         // the last embedded information read
+    bool KeepReadBackups = false;  // keep what every successful read found in the radio
+    bool FactoryMode = false;      // TestData.ini found beside the program at start
     // The grid cell the channel edit dialog works on; 0 while none was chosen.
     int EditRow = 0;
     int EditColumn = 0;
