@@ -124,7 +124,15 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     }
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomically(const std::string& target, std::span<const std::uint8_t> bytes) {
+    // A link stays a link: the file it points to is the one replaced.
+    std::string path = target;
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(target, linkError)) {
+        auto resolved = std::filesystem::weakly_canonical(target, linkError);
+        if (linkError) return false;
+        path = resolved.string();
+    }
     auto slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string temp = (slash == std::string::npos ? std::string() : folder) + "." +

@@ -40,7 +40,7 @@ DataFileError OpenDataFile(Workspace& ws, const std::string& path);
 void LoadInitFile(Workspace& ws, const std::string& path, bool generic);
 
 // Writes `bytes` to `path` through a temporary file and a rename; false on any error, with
-// the old file left as it was.
+// the old file left as it was. When `path` is a link, the file it points to is replaced.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 

@@ -129,6 +129,15 @@ TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(DataFileTest, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+    Write(Path("real.dat"), {1, 2, 3});
+    fs::create_symlink("real.dat", Path("link.dat"));
+    ASSERT_EQ(SaveDataFile(ws_, Path("link.dat")), DataFileError::None);
+    EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
+    EXPECT_EQ(Bytes(Path("real.dat")).size(), 45962u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
 TEST_F(DataFileTest, UnusedSlotsKeepWhatTheSavedCopyHeld) {
     ws_.Saved.Channels[100].Name.Assign("OLD");
     ASSERT_EQ(SaveDataFile(ws_, Path("s.dat")), DataFileError::None);
