@@ -1,5 +1,7 @@
 #include "app/link/LinkSessions.h"
 
+#include <algorithm>
+
 #include "app/core/DataFile.h"
 #include "app/core/Defaults.h"
 #include "app/core/ImageCodec.h"
