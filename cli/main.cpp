@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <iostream>
 
+#include "app/startup/PlatformLocale.h"
 #include "cli/Command.h"
 
 namespace {
@@ -19,6 +20,8 @@ void PrintHelp(std::ostream& out) {
 int main(int argc, char** argv) {
     // The serial commands run Qt's event loop; the file commands only need the object.
     QCoreApplication app(argc, argv);
+    // Numbers are read and written with "." whatever the user's locale.
+    zr::FixNumberFormat();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp(std::cerr);

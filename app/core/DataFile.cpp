@@ -175,6 +175,10 @@ DataFileError SaveDataFile(Workspace& ws, const std::string& path) {
 }
 
 DataFileError OpenDataFile(Workspace& ws, const std::string& path) {
+    // The length is checked before anything is read, so a huge file costs nothing.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size != DataFileSize) return DataFileError::FileDataError;
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, bytes)) return DataFileError::FileError;
     if (bytes.size() != DataFileSize) return DataFileError::FileDataError;
