@@ -90,6 +90,10 @@ EmbeddedDialog::EmbeddedDialog(AppContext& app, QWidget* parent) : QDialog(paren
     bandText_ = new QPlainTextEdit(this);
     bandText_->setObjectName(QStringLiteral("TextBand"));
     bandText_->setReadOnly(true);
+    bandText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bandText_->setMinimumWidth(bandText_->fontMetrics().horizontalAdvance(
+                                   QStringLiteral("UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)}")) +
+                               24);
     bandText_->setFixedHeight(bandText_->fontMetrics().lineSpacing() * 3 + 12);
     left->addRow(QString(), bandText_);
     add(left, QStringLiteral("SerialNumber"), AddField(QStringLiteral("SerialNumber")));

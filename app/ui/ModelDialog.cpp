@@ -53,7 +53,11 @@ ModelDialog::ModelDialog(AppContext& app, QWidget* parent)
     for (int i = 0; i < BandCount; ++i) bandList_->addItem(Utf8(BandListText(i)));
     bandBox_->setObjectName(QStringLiteral("TextBand"));
     bandBox_->setReadOnly(true);
+    bandBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     bandBox_->setFixedHeight(bandBox_->fontMetrics().lineSpacing() * 3 + 12);
+    bandBox_->setMinimumWidth(bandBox_->fontMetrics().horizontalAdvance(
+                                  QStringLiteral("UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)}")) +
+                              24);
     connect(bandList_, &QComboBox::currentIndexChanged, this,
             [this](int index) { bandBox_->setPlainText(BandDescriptionText(index)); });
     bandList_->setCurrentIndex(-1);
@@ -75,6 +79,7 @@ ModelDialog::ModelDialog(AppContext& app, QWidget* parent)
     grid->addWidget(bandLabel, 1, 0, Qt::AlignRight);
     grid->addWidget(bandList_, 1, 1);
     grid->addWidget(bandBox_, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);

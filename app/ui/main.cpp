@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
     zr::QtPrompter prompter;
     prompter.SetDefaultTitle(zr::ProgramTitle);
     zr::AppContext app(settings, prompter);
+    app.KeepReadBackups = true;
     zr::ResetExportSelection(app.Export);
     zr::NewDataSet(app.Ws, app.InitFolder());
 

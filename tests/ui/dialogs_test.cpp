@@ -1,7 +1,9 @@
 // The small windows: port choice with a changing port list, model and band with its
 // question, the about box, the splash picture, the progress window, the password dialog and
 // the embedded-information viewer.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include "app/ui/PortDialog.h"
 #include "app/ui/ProgressWindow.h"
 #include "app/ui/SplashWindow.h"
+#include "app/ui/TextBoxGuard.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -52,6 +55,7 @@ class DialogsTest : public QObject {
     void progressWindowClosesOnlyAtTheSessionEnd();
     void passwordBoxRules();
     void embeddedViewerShowsTheFields();
+    void guardedTextBoxesKeepTheClipboardOut();
 };
 
 void DialogsTest::portDialogFollowsTheChangingPortList() {
@@ -274,6 +278,27 @@ void DialogsTest::embeddedViewerShowsTheFields() {
                  f.BuiltInText(BuiltIn::CloseButton));
         QVERIFY(!dialog.findChild<QPushButton*>("CommandHelp")->isEnabled());
     }
+}
+
+void DialogsTest::guardedTextBoxesKeepTheClipboardOut() {
+    QLineEdit box("abc");
+    TextBoxGuard guard;
+    guard.Install(&box);
+    QGuiApplication::clipboard()->setText("zz");
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("abc"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box.text(), QString("abc"));
+    QCOMPARE(box.contextMenuPolicy(), Qt::NoContextMenu);
+    QTest::keyClick(&box, Qt::Key_D);
+    QCOMPARE(box.text(), QString("d"));  // typing still works
+
+    guard.Remove(&box);
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("zz"));
 }
 
 QTEST_MAIN(DialogsTest)
