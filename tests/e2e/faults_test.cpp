@@ -11,8 +11,12 @@ namespace {
 struct FaultCase {
     const char* name;
     std::vector<std::string> options;
-    std::vector<const char*> marks;  // trace marks showing the faults really happened
+    // Trace marks showing that the faults really happened. Checksums are only spoilt in data
+    // replies and 0A only replaces acknowledgements, so a read and a write meet different ones.
+    std::vector<const char*> readMarks, writeMarks;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Faults : public ::testing::TestWithParam<FaultCase> {
   protected:
@@ -21,8 +25,8 @@ class Faults : public ::testing::TestWithParam<FaultCase> {
             if (!Zr5920Knows(command)) GTEST_SKIP() << "zr5920 has no '" << command << "' yet";
         }
     }
-    void ExpectFaultsMet(const SimulatedRadio& radio) {
-        for (const char* mark : GetParam().marks) {
+    void ExpectFaultsMet(const SimulatedRadio& radio, const std::vector<const char*>& marks) {
+        for (const char* mark : marks) {
             auto trace = radio.Trace();
             bool met = std::any_of(trace.begin(), trace.end(), [&](const std::string& line) {
                 return line.find(mark) != std::string::npos;
@@ -51,7 +55,7 @@ TEST_P(Faults, ReadStillReturnsEveryBlock) {
         RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
     radio.Stop();
-    ExpectFaultsMet(radio);
+    ExpectFaultsMet(radio, GetParam().readMarks);
     EXPECT_TRUE(SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used)));
 }
 
@@ -64,7 +68,7 @@ TEST_P(Faults, WriteStillStoresEveryBlock) {
     auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
     radio.Stop();
-    ExpectFaultsMet(radio);
+    ExpectFaultsMet(radio, GetParam().writeMarks);
     EXPECT_TRUE(SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used)));
 }
 
@@ -74,11 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Line, Faults,
                          ::testing::Values(FaultCase{"DroppedAndCorrupted",
                                                      {"--drop", "0.02", "--corrupt", "0.02",
                                                       "--seed", "3"},
-                                                     {"dropped", "corrupt"}},
+                                                     {"dropped", "corrupt"},
+                                                     {"dropped"}},
                                            FaultCase{"NoisyLateAndRefused",
                                                      {"--noise", "0.02", "--late", "0.01", "--nak",
                                                       "0.02", "--seed", "4"},
-                                                     {"noise", "late"}}),
+                                                     {"noise", "late"},
+                                                     {"noise", "late", "nak"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SilentRadio : public ::testing::Test {

@@ -48,8 +48,9 @@ std::string Zr5920Program() { return BinaryDir() + "/cli/zr5920"; }
 std::string RadioSimProgram() { return BinaryDir() + "/tools/radio-sim/radio-sim"; }
 
 bool Zr5920Knows(const std::string& command) {
-    auto result = Run({Zr5920Program(), command, "--help"});
-    return result.Err.find("unknown command") == std::string::npos;
+    // The help lists every command as "  zr5920 <command> <arguments>".
+    auto result = Run({Zr5920Program(), "--help"});
+    return result.ExitCode == 0 && result.Out.find("zr5920 " + command + " ") != std::string::npos;
 }
 
 TempDir::TempDir() {
