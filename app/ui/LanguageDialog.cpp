@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/startup/StartupSequence.h"
-#include "app/ui/FormTexts.h"
+#include "app/ui/DialogParts.h"
 #include "app/ui/RecordText.h"
 
 namespace zr {
@@ -25,28 +25,14 @@ LanguageDialog::LanguageDialog(AppContext& app, QWidget* parent)
     list_->addItem(Utf8(app_.Text(1501)));
     list_->addItem(Utf8(app_.Text(1502)));
     list_->setCurrentIndex(app_.LanguageIndex() == ChineseLanguage ? 1 : 0);
-    label->setBuddy(list_);
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetOkCancelTexts(this, app_.Texts);
-    connect(ok, &QPushButton::clicked, this, &LanguageDialog::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    connect(buttons.Ok, &QPushButton::clicked, this, &LanguageDialog::CommandOK_Click);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(list_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(LabelledRow(label, list_));
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     setMinimumWidth(320);
 }
 

@@ -242,14 +242,19 @@ void MainWindow::ApplyVisibilityRules() {
     Action("MnuView2Tone")->setVisible(app_.Settings.View.TwoToneEnabled != 0);
 }
 
-void MainWindow::RestoreWindowRect() {
-    const QRect screen =
-        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    std::unique_ptr<QSettings> store =
+std::unique_ptr<QSettings> MainWindow::OpenWindowStore() const {
+    auto store =
         app_.WindowSettingsFile.isEmpty()
             ? std::make_unique<QSettings>(QStringLiteral("zr5920"), QLatin1String(ProgramTitle))
             : std::make_unique<QSettings>(app_.WindowSettingsFile, QSettings::IniFormat);
     store->beginGroup(QLatin1String(SettingsGroup));
+    return store;
+}
+
+void MainWindow::RestoreWindowRect() {
+    const QRect screen =
+        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const std::unique_ptr<QSettings> store = OpenWindowStore();
     const int left = store->value("MainLeft", 0).toInt();
     const int top = store->value("MainTop", 0).toInt();
     const int width = store->value("MainWidth", Twips(screen.width())).toInt();
@@ -259,11 +264,7 @@ void MainWindow::RestoreWindowRect() {
 }
 
 void MainWindow::SaveWindowRect() {
-    std::unique_ptr<QSettings> store =
-        app_.WindowSettingsFile.isEmpty()
-            ? std::make_unique<QSettings>(QStringLiteral("zr5920"), QLatin1String(ProgramTitle))
-            : std::make_unique<QSettings>(app_.WindowSettingsFile, QSettings::IniFormat);
-    store->beginGroup(QLatin1String(SettingsGroup));
+    const std::unique_ptr<QSettings> store = OpenWindowStore();
     store->setValue("MainLeft", Twips(x()));
     store->setValue("MainTop", Twips(y()));
     store->setValue("MainWidth", Twips(width()));

@@ -6,12 +6,14 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 #include "app/ui/AppContext.h"
 
 class QAction;
 class QFrame;
 class QMenu;
+class QSettings;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -95,6 +97,8 @@ class MainWindow : public QMainWindow {
                        void (MainWindow::*slot)() = nullptr);
     QMenu* AddMenu(const char* name, int key);
     void ApplyVisibilityRules();
+    // The per-user store of the window position, at its section "Settings".
+    std::unique_ptr<QSettings> OpenWindowStore() const;
     void RestoreWindowRect();
     void SaveWindowRect();
     void ShowNotAvailable(const QString& title);

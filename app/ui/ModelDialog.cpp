@@ -11,7 +11,7 @@
 
 #include "app/core/Band.h"
 #include "app/core/Defaults.h"
-#include "app/ui/FormTexts.h"
+#include "app/ui/DialogParts.h"
 #include "app/ui/RecordText.h"
 
 namespace zr {
@@ -63,14 +63,8 @@ ModelDialog::ModelDialog(AppContext& app, QWidget* parent)
     bandList_->setCurrentIndex(-1);
     bandList_->setCurrentIndex(app_.Ws.Band.Index);
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetOkCancelTexts(this, app_.Texts);
-    connect(ok, &QPushButton::clicked, this, &ModelDialog::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    connect(buttons.Ok, &QPushButton::clicked, this, &ModelDialog::CommandOK_Click);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);  // 50 twips between a label and its list
@@ -80,13 +74,9 @@ ModelDialog::ModelDialog(AppContext& app, QWidget* parent)
     grid->addWidget(bandList_, 1, 1);
     grid->addWidget(bandBox_, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     setMinimumWidth(420);
 }
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/FixedText.h"
-#include "app/ui/FormTexts.h"
+#include "app/ui/DialogParts.h"
 #include "app/ui/RecordText.h"
 
 namespace zr {
@@ -27,32 +27,18 @@ PasswordDialog::PasswordDialog(AppContext& app, const QString& caption, const QS
     setWindowTitle(caption);
     auto* text = new QLabel(label, this);
     text->setObjectName(QStringLiteral("Label1"));
-    text->setBuddy(box_);
     box_->setObjectName(QStringLiteral("TextPassword"));
     box_->setEchoMode(QLineEdit::Password);
     box_->setMaxLength(PasswordLength);
     box_->setText(RecordTextToQString(entered, app_.LanguageIndex()));
     box_->selectAll();
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetOkCancelTexts(this, app_.Texts);
-    connect(ok, &QPushButton::clicked, this, &PasswordDialog::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    connect(buttons.Ok, &QPushButton::clicked, this, &PasswordDialog::CommandOK_Click);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(text);
-    row->addWidget(box_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addLayout(LabelledRow(text, box_));
+    layout->addLayout(buttons.Row);
     setMinimumWidth(300);
 }
 

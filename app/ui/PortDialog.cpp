@@ -10,7 +10,7 @@
 
 #include "app/startup/MySetup.h"
 #include "app/startup/ProfileFile.h"
-#include "app/ui/FormTexts.h"
+#include "app/ui/DialogParts.h"
 #include "app/ui/RecordText.h"
 
 namespace zr {
@@ -49,33 +49,18 @@ PortDialog::PortDialog(AppContext& app, PortLister lister, QWidget* parent)
     setModal(true);
     setWindowTitle(Utf8(app_.Text(1401)));
     auto* label = new QLabel(Utf8(app_.Text(1402)), this);
-    label->setBuddy(list_);
     list_->setObjectName(QStringLiteral("ComboPort"));
     list_->setEditable(false);
     connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
         choice_ = index < 0 ? 0 : PortEntryNumber(list_->itemText(index));
     });
+    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    connect(buttons.Ok, &QPushButton::clicked, this, &PortDialog::CommandOK_Click);
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
-    SetOkCancelTexts(this, app_.Texts);
-    connect(ok, &QPushButton::clicked, this, &PortDialog::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(list_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(LabelledRow(label, list_));
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     setMinimumWidth(300);
 
     choice_ = app_.Settings.PortNumber;

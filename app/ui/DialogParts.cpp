@@ -1,0 +1,36 @@
+// Shared pieces of the small dialogs.
+#include "app/ui/DialogParts.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/ui/FormTexts.h"
+
+namespace zr {
+
+OkCancelButtons AddOkCancelButtons(QDialog* dialog, const LanguageTexts& texts) {
+    auto* ok = new QPushButton(dialog);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(dialog);
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetOkCancelTexts(dialog, texts);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return {ok, cancel, row};
+}
+
+QHBoxLayout* LabelledRow(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(field, 1);
+    return row;
+}
+
+}  // namespace zr

@@ -1,0 +1,27 @@
+// Pieces the small dialogs share: the OK and Cancel buttons and a label beside its field.
+#pragma once
+
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zr {
+
+class LanguageTexts;
+
+struct OkCancelButtons {
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    QHBoxLayout* Row;  // right-aligned
+};
+
+// "CommandOK" (the default button; its action is the caller's) and "CommandCancel" (rejects
+// the dialog), captioned by SetOkCancelTexts.
+OkCancelButtons AddOkCancelButtons(QDialog* dialog, const LanguageTexts& texts);
+
+// The label left of its field, the field taking the width; the label is the field's buddy.
+QHBoxLayout* LabelledRow(QLabel* label, QWidget* field);
+
+}  // namespace zr
