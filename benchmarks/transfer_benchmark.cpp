@@ -11,6 +11,7 @@
 // transfer, decoding and saving.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <regex>
@@ -66,24 +67,20 @@ void Transfer(benchmark::State& state, bool write, bool allChannels) {
     }
 }
 
-// One run each: a run takes 10 to 25 seconds of line time, and the line's pace, not chance,
-// decides it.
-BENCHMARK_CAPTURE(Transfer, read_all_channels, false, true)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Transfer, read_no_channels, false, false)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Transfer, write_all_channels, true, true)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Transfer, write_no_channels, true, false)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// A run takes 10 to 25 seconds of line time, and the line's pace decides it, so one
+// iteration is enough; three repetitions show how much a busy computer adds now and then
+// (a process not scheduled for a moment), and the minimum shows what the programs add.
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+    b->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->DisplayAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(Transfer, read_all_channels, false, true)->Apply(Repeated);
+BENCHMARK_CAPTURE(Transfer, read_no_channels, false, false)->Apply(Repeated);
+BENCHMARK_CAPTURE(Transfer, write_all_channels, true, true)->Apply(Repeated);
+BENCHMARK_CAPTURE(Transfer, write_no_channels, true, false)->Apply(Repeated);
 
 }  // namespace
 }  // namespace zr::e2e

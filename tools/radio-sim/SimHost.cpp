@@ -29,8 +29,12 @@ std::int64_t NowUs() {
     return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
 }
 
-std::string HexLine(const char* direction, ByteView bytes) {
-    std::string line = direction;
+// "12.345678 <- 52 19 40 10": seconds on the monotonic clock, direction, bytes.
+std::string HexLine(std::int64_t nowUs, const char* direction, ByteView bytes) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%lld.%06lld %s", static_cast<long long>(nowUs / 1'000'000),
+                  static_cast<long long>(nowUs % 1'000'000), direction);
+    std::string line = head;
     char hex[4];
     for (auto b : bytes) {
         std::snprintf(hex, sizeof hex, " %02X", b);
@@ -165,17 +169,18 @@ void SimHost::ReadFromTerminal() {
         break;  // EAGAIN: all read; EIO cannot happen while the slave end is held open
     }
     if (chunk.empty()) return;
-    if (options_.Verbose) std::cerr << HexLine("<-", chunk) << '\n';
     auto now = NowUs();
+    if (options_.Verbose) std::cerr << HexLine(now, "<-", chunk) << '\n';
     Handle(radio_->Receive(chunk, now), now);
 }
 
 void SimHost::WriteToTerminal() {
-    pacer_.TakeDue(NowUs(), outgoing_);
+    const auto now = NowUs();
+    pacer_.TakeDue(now, outgoing_);
     if (outgoing_.empty()) return;
     auto n = ::write(master_, outgoing_.data(), outgoing_.size());
     if (n <= 0) return;  // full: poll reports when it can take more
-    if (options_.Verbose) std::cerr << HexLine("->", ByteView(outgoing_).first(n)) << '\n';
+    if (options_.Verbose) std::cerr << HexLine(now, "->", ByteView(outgoing_).first(n)) << '\n';
     outgoing_.erase(outgoing_.begin(), outgoing_.begin() + n);
 }
 
