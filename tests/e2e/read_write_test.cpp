@@ -1,7 +1,7 @@
 // zr5920 read and write against radio-sim over a real pseudo-terminal: every block that moves
 // is the radio's (read) or the encoded data set's (write), in the order the fast transfer
 // visits them, and nothing else moves. Run unpaced and paced, so that replies also arrive in
-// pieces.
+// pieces. And zr5920 embedded, which reads the embedded area.
 #include <gtest/gtest.h>
 
 #include "app/core/DataFile.h"
@@ -102,6 +102,33 @@ TEST_P(Transfer, WriteLeavesTheEncodedImageInEveryTransferredBlock) {
               std::vector<std::string>{});
     EXPECT_EQ(DifferingBlocks(after.bytes, before.bytes, OtherBlocks(transferred)),
               std::vector<std::string>{});
+}
+
+// The embedded-information read: all 16 blocks of the area, no password block, the area
+// exactly as the radio holds it.
+TEST(EmbeddedRead, ReturnsTheWholeAreaAndShowsItsFields) {
+    if (!Zr5920Knows("embedded")) GTEST_SKIP() << "zr5920 has no 'embedded' yet";
+    TempDir dir;
+    SimulatedRadio radio(dir, {"--password", "12", "--band", "1"});
+    ASSERT_FALSE(radio.Port().empty());
+    const auto raw = dir.File("area.bin");
+    auto result = RunZr5920(dir, {"embedded", "--port", radio.Port(), "--raw", raw});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    radio.Stop();
+
+    std::vector<std::string> frames = {"PROGRAM", "IDENT"};
+    for (int b = 0x3B00; b <= 0x3BF0; b += 16) {
+        char name[8];
+        std::snprintf(name, sizeof name, "R %04X", b);
+        frames.push_back(name);
+    }
+    frames.push_back("END");
+    EXPECT_EQ(radio.TracedFrames(), frames);
+    const auto area = radio.Area();
+    EXPECT_EQ(ReadBytes(raw), std::vector<std::uint8_t>(area.begin(), area.end()));
+    EXPECT_NE(result.Out.find("Serial Number: 2024010100000001\n"), std::string::npos)
+        << result.Out;
+    EXPECT_NE(result.Out.find("Frequency: Band 2\n"), std::string::npos) << result.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, Transfer, ::testing::Values("0", "115200"), [](const auto& info) {
