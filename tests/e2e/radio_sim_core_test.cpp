@@ -15,6 +15,12 @@ RadioImage PatternMemory() {
     return memory;
 }
 
+SimOptions WithFaults(const FaultRates& rates) {
+    SimOptions options;
+    options.Faults = rates;
+    return options;
+}
+
 Bytes Concat(const std::vector<Emission>& emissions) {
     Bytes all;
     for (const auto& e : emissions) all.insert(all.end(), e.Data.begin(), e.Data.end());
@@ -30,7 +36,7 @@ Bytes Write(std::uint16_t address, std::uint8_t fill) {
 Bytes Read(std::uint16_t address) { return ReadBlockCommand{address}.Encode(); }
 
 struct Radio {
-    explicit Radio(SimSetup setup = {}, EmbeddedBytes area = FactoryArea())
+    explicit Radio(SimOptions setup = {}, EmbeddedBytes area = FactoryArea())
         : core(std::move(setup), PatternMemory(), area) {}
 
     // What the line carries back for `command`: the echo followed by the reply.
@@ -86,7 +92,7 @@ TEST(RadioSimCore, AnswersAWholeSessionAndEchoesEveryByte) {
 TEST(RadioSimCore, IdentifiesWithItsOptionsAndTheBandOfItsArea) {
     EmbeddedBytes area = FactoryArea();
     area[area::Band] = 2;
-    SimSetup setup;
+    SimOptions setup;
     setup.Model = "R5920-X";
     setup.Version = "V101";
     Radio radio(setup, area);
@@ -168,7 +174,7 @@ TEST(RadioSimCore, JoinsAFrameSplitAcrossChunksButForgetsAStaleOne) {
 // A radio meeting one fault on every frame, already in programming mode.
 struct FaultyRadio {
     explicit FaultyRadio(FaultRates rates)
-        : core({.Faults = rates}, PatternMemory(), FactoryArea()) {
+        : core(WithFaults(rates), PatternMemory(), FactoryArea()) {
         handshake = Take(HandshakeCommand());
     }
     SimOutput Take(const Bytes& command) { return core.Receive(command, now += 1000); }
@@ -231,7 +237,7 @@ TEST(RadioSimFaults, NoiseComesBeforeTheEcho) {
 // The same seed meets the same faults; the faults fall at a rate near the one asked for.
 TEST(RadioSimCore, DrawsFaultsReproduciblyFromItsSeed) {
     auto dropped = [](std::uint64_t seed) {
-        RadioSimCore core({.Faults = {.Drop = 0.1, .Seed = seed}}, PatternMemory(), FactoryArea());
+        RadioSimCore core(WithFaults({.Drop = 0.1, .Seed = seed}), PatternMemory(), FactoryArea());
         std::vector<bool> lost;
         std::int64_t now = 0;
         core.Receive(HandshakeCommand(), now += 1000);
@@ -249,7 +255,7 @@ TEST(RadioSimCore, DrawsFaultsReproduciblyFromItsSeed) {
 }
 
 TEST(RadioSimCore, GoesSilentAfterItsBlocksButTheCableStillEchoes) {
-    SimSetup setup;
+    SimOptions setup;
     setup.SilentAfter = 2;
     Radio radio(setup);
     radio.Handshake();
@@ -279,7 +285,7 @@ std::string SerialOf(const EmbeddedBytes& area) {
 }
 
 TEST(RadioSimCore, StandsForASeriesOfRadios) {
-    SimSetup setup;
+    SimOptions setup;
     setup.Series = 3;
     setup.SwapPolls = 2;
     setup.StayPolls = 1;
@@ -313,7 +319,7 @@ TEST(RadioSimCore, StandsForASeriesOfRadios) {
 }
 
 TEST(RadioSimCore, ASessionWithoutEmbeddedWritesKeepsTheRadio) {
-    SimSetup setup;
+    SimOptions setup;
     setup.Series = 2;
     Radio radio(setup);
     radio.Handshake();

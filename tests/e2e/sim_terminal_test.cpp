@@ -1,12 +1,11 @@
 // radio-sim as a program: its terminal, its symlink, its report lines and its files, driven
 // through the terminal as a port would be.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -18,7 +17,7 @@ namespace {
 
 // The computer's end of the cable, opened the way a serial port is.
 class Port {
-public:
+  public:
     explicit Port(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY)) {
         termios raw{};
         ::tcgetattr(fd_, &raw);
@@ -54,7 +53,7 @@ public:
         return Bytes(line.begin() + static_cast<long>(command.size()), line.end());
     }
 
-private:
+  private:
     int fd_;
 };
 

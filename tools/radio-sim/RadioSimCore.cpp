@@ -15,32 +15,15 @@ std::string Hex4(std::uint16_t value) {
     return text;
 }
 
-bool StartsWith(const Bytes& bytes, const Bytes& prefix, std::size_t& compared) {
-    compared = std::min(bytes.size(), prefix.size());
-    return std::equal(prefix.begin(), prefix.begin() + static_cast<long>(compared), bytes.begin());
-}
-
 }  // namespace
 
-SimSetup SimSetup::FromOptions(const SimOptions& options) {
-    SimSetup setup;
-    setup.Model = options.Model;
-    setup.Version = options.Version;
-    setup.Faults = options.Faults;
-    setup.SilentAfter = options.SilentAfter;
-    setup.Series = options.Series;
-    setup.SwapPolls = options.SwapPolls;
-    setup.StayPolls = options.StayPolls;
-    return setup;
-}
-
-RadioSimCore::RadioSimCore(SimSetup setup, const RadioImage& memory, const EmbeddedBytes& area)
-    : setup_(std::move(setup)),
-      faults_(setup_.Faults),
+RadioSimCore::RadioSimCore(SimOptions options, const RadioImage& memory, const EmbeddedBytes& area)
+    : options_(std::move(options)),
+      faults_(options_.Faults),
       memory_(memory),
       area_(area),
       firstArea_(area) {
-    if (setup_.SilentAfter == 0) presence_ = Presence::Silent;
+    if (options_.SilentAfter == 0) presence_ = Presence::Silent;
 }
 
 SimOutput RadioSimCore::Receive(ByteView chunk, std::int64_t nowUs) {
@@ -64,49 +47,32 @@ SimOutput RadioSimCore::Receive(ByteView chunk, std::int64_t nowUs) {
     return out;
 }
 
-std::optional<RadioSimCore::Frame> RadioSimCore::NextFrame() {
+std::optional<RadioSimCore::Shape> RadioSimCore::ShapeStartingWith(std::uint8_t first) const {
     static const Bytes kHandshake = HandshakeCommand();
     static const Bytes kEnd = EndCommand();
+    if (first == kHandshake[0]) return Shape{FrameKind::Handshake, kHandshake.size(), &kHandshake};
+    if (!programMode_) return std::nullopt;  // outside programming mode only the handshake counts
+    if (first == IdentRequestByte) return Shape{FrameKind::Ident, 1, nullptr};
+    if (first == ReadLetter) return Shape{FrameKind::Read, ReadBlockCommand::Size, nullptr};
+    if (first == BlockLetter) return Shape{FrameKind::Write, BlockFrame::Size, nullptr};
+    if (first == kEnd[0]) return Shape{FrameKind::End, kEnd.size(), &kEnd};
+    return std::nullopt;
+}
+
+std::optional<RadioSimCore::Frame> RadioSimCore::NextFrame() {
     while (!pending_.empty()) {
-        const std::uint8_t first = pending_[0];
-        const Bytes* literal = nullptr;
-        FrameKind kind = FrameKind::Ident;
-        std::size_t size = 1;
-        if (first == kHandshake[0]) {
-            literal = &kHandshake;
-            kind = FrameKind::Handshake;
-        } else if (!programMode_) {
-            literal = nullptr;
-            size = 0;  // outside programming mode only the handshake means anything
-        } else if (first == IdentRequestByte) {
-            kind = FrameKind::Ident;
-        } else if (first == ReadLetter) {
-            kind = FrameKind::Read;
-            size = ReadBlockCommand::Size;
-        } else if (first == BlockLetter) {
-            kind = FrameKind::Write;
-            size = BlockFrame::Size;
-        } else if (first == kEnd[0]) {
-            literal = &kEnd;
-            kind = FrameKind::End;
-        } else {
-            size = 0;
-        }
-        if (size == 0) {
-            pending_.erase(pending_.begin());
+        auto shape = ShapeStartingWith(pending_[0]);
+        const std::size_t have = shape ? std::min(shape->Size, pending_.size()) : 0;
+        const bool fits =
+            shape && (!shape->Literal || std::equal(pending_.begin(), pending_.begin() + have,
+                                                    shape->Literal->begin()));
+        if (!fits) {
+            pending_.erase(pending_.begin());  // look for a frame from the next byte on
             continue;
         }
-        if (literal) {
-            std::size_t compared = 0;
-            if (!StartsWith(pending_, *literal, compared)) {
-                pending_.erase(pending_.begin());  // look for the frame from the next byte on
-                continue;
-            }
-            size = literal->size();
-        }
-        if (pending_.size() < size) return std::nullopt;
-        Frame frame{kind, Bytes(pending_.begin(), pending_.begin() + static_cast<long>(size))};
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(size));
+        if (have < shape->Size) return std::nullopt;
+        Frame frame{shape->Kind, Bytes(pending_.begin(), pending_.begin() + have)};
+        pending_.erase(pending_.begin(), pending_.begin() + have);
         return frame;
     }
     return std::nullopt;
@@ -152,7 +118,7 @@ void RadioSimCore::Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, Si
         } else {
             std::int64_t notBefore = 0;
             if (draw.Late) {
-                notBefore = nowUs + std::int64_t{setup_.Faults.LateMs} * 1000;
+                notBefore = nowUs + std::int64_t{options_.Faults.LateMs} * 1000;
                 trace += " late";
             }
             session_.BytesOut += reply.size();
@@ -171,12 +137,13 @@ Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::strin
             programMode_ = true;
             if (presence_ == Presence::Staying && --pollsLeft_ <= 0) {
                 presence_ = Presence::Unplugged;
-                pollsLeft_ = setup_.SwapPolls;
+                pollsLeft_ = options_.SwapPolls;
             }
             return HandshakeReply();
         case FrameKind::Ident:
             trace = "IDENT";
-            return IdentReply::FromTexts(setup_.Model, area_[area::Band], setup_.Version).Encode();
+            return IdentReply::FromTexts(options_.Model, area_[area::Band], options_.Version)
+                .Encode();
         case FrameKind::Read: {
             auto command = ReadBlockCommand::Parse(frame.Data);
             trace = "R " + (command ? Hex4(command->Address) : std::string("????"));
@@ -225,7 +192,7 @@ Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::strin
 // The block that reaches the limit is still answered; the radio goes quiet after it.
 void RadioSimCore::CountBlock(SimOutput& out) {
     ++blocksAnswered_;
-    if (setup_.SilentAfter >= 0 && blocksAnswered_ >= setup_.SilentAfter) {
+    if (options_.SilentAfter >= 0 && blocksAnswered_ >= options_.SilentAfter) {
         presence_ = Presence::Silent;
         out.Events.push_back({SimEvent::Kind::WentSilent, {}, radio_});
     }
@@ -235,11 +202,11 @@ void RadioSimCore::EndSession(SimOutput& out) {
     sessionEnded_ = false;
     session_.Radio = radio_;
     out.Events.push_back({SimEvent::Kind::SessionEnded, session_, radio_});
-    const bool nextRadio = session_.EmbeddedWritten && radio_ < setup_.Series;
+    const bool nextRadio = session_.EmbeddedWritten && radio_ < options_.Series;
     session_ = SessionSummary{};
     if (nextRadio) {
-        presence_ = setup_.StayPolls > 0 ? Presence::Staying : Presence::Unplugged;
-        pollsLeft_ = setup_.StayPolls > 0 ? setup_.StayPolls : setup_.SwapPolls;
+        presence_ = options_.StayPolls > 0 ? Presence::Staying : Presence::Unplugged;
+        pollsLeft_ = options_.StayPolls > 0 ? options_.StayPolls : options_.SwapPolls;
     }
 }
 

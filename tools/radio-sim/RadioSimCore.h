@@ -54,24 +54,14 @@ struct SimOutput {
     std::vector<std::string> Trace;  // "PROGRAM", "IDENT", "R 1940", "W 0000 nak", "END"
 };
 
-struct SimSetup {
-    std::string Model = "R5920-P";
-    std::string Version = "V100";
-    FaultRates Faults;
-    int SilentAfter = -1;
-    int Series = 1;
-    int SwapPolls = 3;
-    int StayPolls = 0;
-
-    static SimSetup FromOptions(const SimOptions& options);
-};
-
 class RadioSimCore {
   public:
     // A frame left incomplete for longer than this is dropped when the next bytes arrive.
     static constexpr std::int64_t FrameGapUs = 100'000;
 
-    RadioSimCore(SimSetup setup, const RadioImage& memory, const EmbeddedBytes& area);
+    // Of the options the radio uses its identity, faults, silence and series; the files, the
+    // link and the pace are the terminal's.
+    RadioSimCore(SimOptions options, const RadioImage& memory, const EmbeddedBytes& area);
 
     SimOutput Receive(ByteView chunk, std::int64_t nowUs);
 
@@ -87,6 +77,14 @@ class RadioSimCore {
     };
     enum class Presence { Connected, Staying, Unplugged, Silent };
 
+    // What a frame starting with a byte must look like: its size and, for the text frames,
+    // its bytes.
+    struct Shape {
+        FrameKind Kind;
+        std::size_t Size;
+        const Bytes* Literal;
+    };
+    std::optional<Shape> ShapeStartingWith(std::uint8_t first) const;
     std::optional<Frame> NextFrame();
     void Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, SimOutput& out);
     Bytes Answer(const Frame& frame, const FaultDraw& draw, std::string& trace, SimOutput& out);
@@ -94,7 +92,7 @@ class RadioSimCore {
     void CountBlock(SimOutput& out);
     void EndSession(SimOutput& out);
 
-    SimSetup setup_;
+    SimOptions options_;
     FaultPlan faults_;
     RadioImage memory_;
     EmbeddedBytes area_;

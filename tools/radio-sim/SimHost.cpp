@@ -70,7 +70,7 @@ bool SimHost::Open(std::string& error) {
         return false;
     }
     ApplyAreaOptions(options_, area);
-    radio_ = std::make_unique<RadioSimCore>(SimSetup::FromOptions(options_), memory, area);
+    radio_ = std::make_unique<RadioSimCore>(options_, memory, area);
 
     if (!options_.TraceFile.empty()) {
         trace_ = std::fopen(options_.TraceFile.c_str(), "w");
