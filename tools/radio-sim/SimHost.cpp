@@ -185,15 +185,17 @@ void SimHost::WriteToTerminal() {
 }
 
 int SimHost::Run() {
+    // The stop signals are only let through while waiting, so a stop never cuts a step in half.
     sigset_t stopSignals, waitMask;
     sigemptyset(&stopSignals);
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stopSignals, s);
-    // The signals are only let through while waiting, so a stop never cuts a step in half.
-    ::sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
-    sigdelset(&waitMask, SIGTERM), sigdelset(&waitMask, SIGINT), sigdelset(&waitMask, SIGHUP);
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaddset(&stopSignals, s);
+        ::sigaction(s, &action, nullptr);
+    }
+    ::sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigdelset(&waitMask, s);
     ::signal(SIGPIPE, SIG_IGN);
     // Each byte leaves on its own timer; the default 50 us of timer slack would make every
     // reply that much later than the line rate says.
