@@ -70,7 +70,7 @@ QLineEdit* FrmMain::AddTextBox(const char* name, std::size_t maxBytes, bool read
         look.setColor(QPalette::Base, look.color(QPalette::Window));
         box->setPalette(look);
     } else {
-        box->setValidator(new RadioTextValidator(maxBytes, setup_.Language,
+        box->setValidator(new RadioTextValidator(maxBytes, CodePageFor(setup_.Language),
                                                  RadioTextValidator::Characters::CodePage, box));
     }
     box->installEventFilter(this);
@@ -133,7 +133,7 @@ void FrmMain::BuildControls() {
     userCode_ = AddTextBox("txtUserCode", ShortField, true);
     password_ = AddTextBox("txtPassword", ShortField, false);
     password_->setValidator(new RadioTextValidator(
-        ShortField, setup_.Language, RadioTextValidator::Characters::PrintableAscii, password_));
+        ShortField, CodePageFor(setup_.Language), RadioTextValidator::Characters::PrintableAscii, password_));
     password_->setEchoMode(QLineEdit::Password);
     password_->setContextMenuPolicy(Qt::NoContextMenu);
     description_ = new QPlainTextEdit(this);

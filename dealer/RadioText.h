@@ -1,38 +1,29 @@
-// The dealer window's edge between radio texts (single-byte code-page bytes, as the area
-// holds them) and display strings. GBK while the tool speaks Chinese, Windows-1252 otherwise,
-// as in the programming application; only the display follows the language.
+// The dealer window's record-text edge: the code page follows the tool's language. See
+// common/widgets/RecordText.h.
 #pragma once
 
 #include <QString>
-#include <QValidator>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "common/widgets/RecordText.h"
 #include "dealer/DealerTexts.h"
 
 namespace zr {
 
-QString RadioTextToQString(std::string_view raw, DealerLanguage language);
+inline TextCodePage CodePageFor(DealerLanguage language) {
+    return language == DealerLanguage::Chinese ? TextCodePage::Chinese : TextCodePage::Western;
+}
 
-// At most `maxBytes` bytes, never cutting a two-byte character in half; characters the code
-// page lacks become "?". The validator below keeps such characters out of the boxes.
-std::string QStringToRadioText(const QString& text, DealerLanguage language, std::size_t maxBytes);
+inline QString RadioTextToQString(std::string_view raw, DealerLanguage language) {
+    return RecordBytesToQString(raw, CodePageFor(language));
+}
 
-// Accepts a box's text only when it fits its radio field: every character in the code page
-// (printable ASCII only, for the password) and at most `maxBytes` bytes in all.
-class RadioTextValidator : public QValidator {
-  public:
-    enum class Characters { CodePage, PrintableAscii };
+inline std::string QStringToRadioText(const QString& text, DealerLanguage language, std::size_t maxBytes) {
+    return QStringToRecordBytes(text, CodePageFor(language), maxBytes);
+}
 
-    RadioTextValidator(std::size_t maxBytes, DealerLanguage language, Characters characters,
-                       QObject* parent = nullptr);
-    State validate(QString& input, int& pos) const override;
-
-  private:
-    std::size_t maxBytes_;
-    DealerLanguage language_;
-    Characters characters_;
-};
+using RadioTextValidator = RecordTextValidator;
 
 }  // namespace zr

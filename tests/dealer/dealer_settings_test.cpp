@@ -100,7 +100,7 @@ TEST(RadioTextValidator, AcceptsOnlyWhatFitsTheField) {
         {4, DealerLanguage::English, C::PrintableAscii, "", QValidator::Acceptable},
     };
     for (const auto& c : cases) {
-        RadioTextValidator validator(c.Bytes, c.Language, c.Characters);
+        RadioTextValidator validator(c.Bytes, CodePageFor(c.Language), c.Characters);
         QString text = QString::fromUtf8(c.Text);
         int pos = 0;
         EXPECT_EQ(validator.validate(text, pos), c.State) << c.Text;

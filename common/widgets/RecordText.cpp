@@ -1,16 +1,15 @@
-// Code-page conversion of the dealer window's texts.
-#include "dealer/RadioText.h"
+// Code-page conversion of record texts at the window edge.
+#include "common/widgets/RecordText.h"
 
 #include <QtCore5Compat/QTextCodec>
 
 namespace zr {
-
 namespace {
 
-QTextCodec* CodecFor(DealerLanguage language) {
+QTextCodec* CodecFor(TextCodePage codePage) {
     static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
     static QTextCodec* const western = QTextCodec::codecForName("windows-1252");
-    QTextCodec* codec = language == DealerLanguage::Chinese ? gbk : western;
+    QTextCodec* codec = codePage == TextCodePage::Chinese ? gbk : western;
     return codec ? codec : QTextCodec::codecForName("ISO-8859-1");
 }
 
@@ -26,13 +25,14 @@ QByteArray EncodeOne(QTextCodec* codec, const QString& text, int i, int& units) 
 
 }  // namespace
 
-QString RadioTextToQString(std::string_view raw, DealerLanguage language) {
-    return CodecFor(language)->toUnicode(raw.data(), static_cast<int>(raw.size()));
+QString RecordBytesToQString(std::string_view raw, TextCodePage codePage) {
+    return CodecFor(codePage)->toUnicode(raw.data(), static_cast<int>(raw.size()));
 }
 
-std::string QStringToRadioText(const QString& text, DealerLanguage language, std::size_t maxBytes) {
-    QTextCodec* codec = CodecFor(language);
+std::string QStringToRecordBytes(const QString& text, TextCodePage codePage, std::size_t maxBytes) {
+    QTextCodec* codec = CodecFor(codePage);
     std::string out;
+    // Character by character, so a character that would not fit whole is left out whole.
     for (int i = 0; i < text.size();) {
         int units = 1;
         QByteArray bytes = EncodeOne(codec, text, i, units);
@@ -44,12 +44,12 @@ std::string QStringToRadioText(const QString& text, DealerLanguage language, std
     return out;
 }
 
-RadioTextValidator::RadioTextValidator(std::size_t maxBytes, DealerLanguage language,
-                                       Characters characters, QObject* parent)
-    : QValidator(parent), maxBytes_(maxBytes), language_(language), characters_(characters) {}
+RecordTextValidator::RecordTextValidator(std::size_t maxBytes, TextCodePage codePage,
+                                         Characters characters, QObject* parent)
+    : QValidator(parent), maxBytes_(maxBytes), codePage_(codePage), characters_(characters) {}
 
-QValidator::State RadioTextValidator::validate(QString& input, int&) const {
-    QTextCodec* codec = CodecFor(language_);
+QValidator::State RecordTextValidator::validate(QString& input, int&) const {
+    QTextCodec* codec = CodecFor(codePage_);
     std::size_t total = 0;
     for (int i = 0; i < input.size();) {
         if (characters_ == Characters::PrintableAscii) {
