@@ -1,6 +1,14 @@
+// The link state machine of the programming application: chunks, expiries and answers in,
+// actions out.
 #include "common/serial/LinkMachine.h"
 
 #include <algorithm>
+
+// GCC 12 at -O2 reports moves of the std::variant of actions as possibly uninitialised
+// (a known false positive of that compiler); every action here is fully constructed.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace zr {
 namespace {
