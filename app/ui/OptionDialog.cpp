@@ -32,6 +32,10 @@ void DialogKeys::InstallTextBox(QLineEdit* box, BoxRule rule) {
     box->installEventFilter(this);
 }
 
+void DialogKeys::SetMaxLength(QLineEdit* box, int maxLength) {
+    if (const auto it = boxes_.find(box); it != boxes_.end()) it->MaxLength = maxLength;
+}
+
 void DialogKeys::MoveFocusOn(QWidget* control) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &tab);

@@ -38,6 +38,8 @@ class DialogKeys : public QObject {
 
     void InstallEnter(QWidget* control);
     void InstallTextBox(QLineEdit* box, BoxRule rule);
+    // For a box whose limit changes with what it edits.
+    void SetMaxLength(QLineEdit* box, int maxLength);
 
     // Gives the focus to the control after `control`, as Tab does.
     static void MoveFocusOn(QWidget* control);
