@@ -49,9 +49,9 @@ std::string TxDisplayText(std::string_view rxText, int txMode, std::string_view 
     return MHzText(txMode == 1 ? *rx + *offset : *rx - *offset);
 }
 
-TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox,
-                         std::string_view storedRx, std::string_view storedTx,
-                         const BandSlots& bands, ConversionNotices* notices) {
+TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox, std::string_view storedRx,
+                         std::string_view storedTx, const BandSlots& bands,
+                         ConversionNotices* notices) {
     TxEntry entry;
     entry.RxText = NormaliseRxText(rxBox, storedRx, bands, notices);
     entry.TxText = NormaliseRxText(txBox, storedTx, bands, notices);
@@ -74,8 +74,8 @@ TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox,
 }
 
 SavedFrequencies SaveFrequencies(ChannelRecord& record, std::string_view rxBox,
-                                 std::string_view offsetText, int txMode,
-                                 const BandSlots& bands, ConversionNotices* notices) {
+                                 std::string_view offsetText, int txMode, const BandSlots& bands,
+                                 ConversionNotices* notices) {
     SavedFrequencies saved;
     saved.RxText = NormaliseRxText(rxBox, record.RxFreq.Raw(), bands, notices);
     record.RxFreq.Assign(MHzToDigits(saved.RxText));
@@ -114,9 +114,7 @@ std::optional<char> NameBoxCharacter(char32_t typed) {
     return std::nullopt;
 }
 
-bool NumberBoxAccepts(char32_t typed) {
-    return (typed >= U'0' && typed <= U'9') || typed == U'.';
-}
+bool NumberBoxAccepts(char32_t typed) { return (typed >= U'0' && typed <= U'9') || typed == U'.'; }
 
 bool TxBoxAccepts(char32_t typed) {
     constexpr char32_t CtrlC = 3, CtrlV = 22, CtrlX = 24;

@@ -57,9 +57,9 @@ struct TxEntry {
 // Leaving the transmit box: both boxes are normalised against the bands (falling back on
 // the stored digits), then a transmit frequency in the receive frequency's band becomes a
 // simplex, "+" or "-" offset, any other a separate transmit frequency.
-TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox,
-                         std::string_view storedRx, std::string_view storedTx,
-                         const BandSlots& bands, ConversionNotices* notices);
+TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox, std::string_view storedRx,
+                         std::string_view storedTx, const BandSlots& bands,
+                         ConversionNotices* notices);
 
 struct SavedFrequencies {
     std::string RxText;      // written back into the receive box
@@ -71,8 +71,8 @@ struct SavedFrequencies {
 // A separate transmit frequency is checked against the receive ranges; an offset is kept
 // within the band and below 80 MHz, which may turn its direction.
 SavedFrequencies SaveFrequencies(ChannelRecord& record, std::string_view rxBox,
-                                 std::string_view offsetText, int txMode,
-                                 const BandSlots& bands, ConversionNotices* notices);
+                                 std::string_view offsetText, int txMode, const BandSlots& bands,
+                                 ConversionNotices* notices);
 
 // The user-defined CTCSS box's value as stored, in tenths of Hz, after the box's check.
 std::int16_t CustomCtcssTenths(std::string_view boxText);

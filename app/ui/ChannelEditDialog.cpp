@@ -72,8 +72,8 @@ QGridLayout* SharedPlace(QWidget* first, QWidget* second) {
 
 bool OpenChannelEditDialog(MainWindow& window) {
     AppContext& app = window.App();
-    ChannelEditDialog dialog(app, app.EditRow, [&window](int row) { window.ReShowGrid(row); },
-                             &window);
+    ChannelEditDialog dialog(
+        app, app.EditRow, [&window](int row) { window.ReShowGrid(row); }, &window);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -235,8 +235,10 @@ void ChannelEditDialog::BuildLayout() {
     place(7, 0, AddLabel(1745), squelchList_, nullptr);
 
     form->addItem(new QSpacerItem(18, 1), 0, 2);
-    place(0, 3, rxToneLabel_, nullptr, toneRow(rxToneTypeList_, rxCtcssList_, rxDcsList_, rxInverted_));
-    place(1, 3, txToneLabel_, nullptr, toneRow(txToneTypeList_, txCtcssList_, txDcsList_, txInverted_));
+    place(0, 3, rxToneLabel_, nullptr,
+          toneRow(rxToneTypeList_, rxCtcssList_, rxDcsList_, rxInverted_));
+    place(1, 3, txToneLabel_, nullptr,
+          toneRow(txToneTypeList_, txCtcssList_, txDcsList_, txInverted_));
     rxToneLabel_->setBuddy(rxToneTypeList_);
     txToneLabel_->setBuddy(txToneTypeList_);
     place(2, 3, AddLabel(1160), customCtcssBox_, nullptr);
@@ -276,9 +278,9 @@ void ChannelEditDialog::BuildLayout() {
 
 void ChannelEditDialog::FillLists() {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(bandwidthList_),   QSignalBlocker(powerList_),
-        QSignalBlocker(signalList_),      QSignalBlocker(rxToneTypeList_),
-        QSignalBlocker(txToneTypeList_),  QSignalBlocker(dtmfPttIdList_),
+        QSignalBlocker(bandwidthList_),    QSignalBlocker(powerList_),
+        QSignalBlocker(signalList_),       QSignalBlocker(rxToneTypeList_),
+        QSignalBlocker(txToneTypeList_),   QSignalBlocker(dtmfPttIdList_),
         QSignalBlocker(fiveTonePttIdList_)};
     const TextLookup lookup = app_.Texts.Lookup();
     auto text = [this](int key) { return Q(app_.Text(key)); };
@@ -295,8 +297,10 @@ void ChannelEditDialog::FillLists() {
     twoToneCodeList_->clear();
     for (int m = 1; m <= DtmfCodeCount; ++m) dtmfCodeList_->addItem(QStringLiteral("M%1").arg(m));
     const auto& settings = app_.Ws.Working.Data.Settings;
-    for (int n : FiveToneCodeNumbers(settings.FiveTone)) fiveToneCodeList_->addItem(QString::number(n));
-    for (int n : TwoToneCodeNumbers(settings.TwoTone)) twoToneCodeList_->addItem(QString::number(n));
+    for (int n : FiveToneCodeNumbers(settings.FiveTone))
+        fiveToneCodeList_->addItem(QString::number(n));
+    for (int n : TwoToneCodeNumbers(settings.TwoTone))
+        twoToneCodeList_->addItem(QString::number(n));
 
     for (QComboBox* type : {rxToneTypeList_, txToneTypeList_}) {
         type->addItems({text(NoneTextKey), QStringLiteral("CTCSS"), QStringLiteral("DCS")});
@@ -328,9 +332,9 @@ void ChannelEditDialog::FillControls() {
     filling_ = true;
     ConversionNotices notices;
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             rxCtcssList_, txCtcssList_, rxDcsList_, txDcsList_, rxInverted_, txInverted_,
-             dtmfCodeList_, fiveToneCodeList_}) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{rxCtcssList_, txCtcssList_, rxDcsList_,
+                                                           txDcsList_, rxInverted_, txInverted_,
+                                                           dtmfCodeList_, fiveToneCodeList_}) {
         hidden->hide();
     }
     rxBox_->setText(edit_.Valid == 1 ? Q(DigitsToMHz(edit_.RxFreq.Raw(), &notices)) : QString());
@@ -387,7 +391,8 @@ void ChannelEditDialog::FillControls() {
         fiveToneCodeList_->setCurrentIndex(code >= 0 ? code : 0);
     }
     // The 2Tone selection has no control of its own; it is kept while its entry is in use.
-    twoToneCodeList_->setCurrentIndex(twoToneCodeList_->findText(QString::number(edit_.TwoToneCode)));
+    twoToneCodeList_->setCurrentIndex(
+        twoToneCodeList_->findText(QString::number(edit_.TwoToneCode)));
 
     SelectPosition(rxCtcssList_, edit_.RxCtcss);
     SelectPosition(rxDcsList_, DcsCode(edit_.RxDcs));
@@ -403,11 +408,11 @@ void ChannelEditDialog::FillControls() {
 
 void ChannelEditDialog::SetEnabledState(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             txBox_, customCtcssBox_, bandwidthList_, powerList_, signalList_, dtmfCodeList_,
-             fiveToneCodeList_, rxToneTypeList_, txToneTypeList_, rxCtcssList_, txCtcssList_,
-             rxDcsList_, txDcsList_, rxInverted_, txInverted_, dtmfPttIdList_,
-             fiveTonePttIdList_, squelchList_, busyLockList_, switch1114List_, switch1213List_,
-             txProhibitBox_, reverseBox_, scanBox_}) {
+             txBox_,          customCtcssBox_,    bandwidthList_,  powerList_,      signalList_,
+             dtmfCodeList_,   fiveToneCodeList_,  rxToneTypeList_, txToneTypeList_, rxCtcssList_,
+             txCtcssList_,    rxDcsList_,         txDcsList_,      rxInverted_,     txInverted_,
+             dtmfPttIdList_,  fiveTonePttIdList_, squelchList_,    busyLockList_,   switch1114List_,
+             switch1213List_, txProhibitBox_,     reverseBox_,     scanBox_}) {
         control->setEnabled(enabled);
     }
     for (QLineEdit* box : nameBoxes_) box->setEnabled(enabled);
@@ -473,9 +478,8 @@ void ChannelEditDialog::ApplySignalling() {
 
 void ChannelEditDialog::TxBox_LostFocus() {
     ConversionNotices notices;
-    const TxEntry entry = TxEntryFromBoxes(S(rxBox_->text()), S(txBox_->text()),
-                                           edit_.RxFreq.Raw(), edit_.TxFreq.Raw(),
-                                           app_.Ws.Band.Limits, &notices);
+    const TxEntry entry = TxEntryFromBoxes(S(rxBox_->text()), S(txBox_->text()), edit_.RxFreq.Raw(),
+                                           edit_.TxFreq.Raw(), app_.Ws.Band.Limits, &notices);
     rxBox_->setText(Q(entry.RxText));
     txBox_->setText(Q(entry.TxText));
     txMode_ = entry.TxMode;

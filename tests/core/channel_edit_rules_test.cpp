@@ -1,13 +1,12 @@
 // Rules of the channel edit dialog: how typed frequencies become a transmit mode and offset,
 // what the name boxes take and store, which squelch modes are offered and what OK does with
 // an empty receive frequency.
-#include "app/core/ChannelEditRules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/core/ChannelEditRules.h"
 #include "app/core/ChannelTableOps.h"
 
 namespace zr {
@@ -28,7 +27,7 @@ TEST(ChannelEditFrequencies, TypedTransmitFrequencyBecomesModeAndStoredDigits) {
         const char* rx;
         const char* tx;
         int mode;
-        const char* offset;  // after leaving the transmit box
+        const char* offset;    // after leaving the transmit box
         const char* txDigits;  // stored at OK
     };
     const Case cases[] = {
@@ -44,14 +43,14 @@ TEST(ChannelEditFrequencies, TypedTransmitFrequencyBecomesModeAndStoredDigits) {
         SCOPED_TRACE(std::string(c.rx) + " / " + c.tx);
         ConversionNotices notices;
         const ChannelRecord start = DefaultChannelRecord(7);
-        const TxEntry entry = TxEntryFromBoxes(c.rx, c.tx, start.RxFreq.Raw(),
-                                               start.TxFreq.Raw(), Band0(), &notices);
+        const TxEntry entry =
+            TxEntryFromBoxes(c.rx, c.tx, start.RxFreq.Raw(), start.TxFreq.Raw(), Band0(), &notices);
         EXPECT_EQ(entry.TxMode, c.mode);
         EXPECT_EQ(entry.OffsetText, c.offset);
 
         ChannelRecord record = start;
-        const SavedFrequencies saved =
-            SaveFrequencies(record, entry.RxText, entry.OffsetText, entry.TxMode, Band0(), &notices);
+        const SavedFrequencies saved = SaveFrequencies(record, entry.RxText, entry.OffsetText,
+                                                       entry.TxMode, Band0(), &notices);
         EXPECT_EQ(record.TxMode, c.mode);
         EXPECT_EQ(record.TxFreq.Raw(), c.txDigits);
         EXPECT_EQ(record.RxFreq.Raw(), MHzToDigits(c.rx));
@@ -64,8 +63,8 @@ TEST(ChannelEditFrequencies, OutOfBandValuesAreReplacedAfterAWarning) {
     ConversionNotices notices;
     ChannelRecord record = NewChannelRecord(3, "435.0");
     // Receive 450 falls back on the stored 435; transmit 500 lies in no band.
-    const TxEntry entry = TxEntryFromBoxes("450", "500", record.RxFreq.Raw(),
-                                           record.TxFreq.Raw(), Band0(), &notices);
+    const TxEntry entry =
+        TxEntryFromBoxes("450", "500", record.RxFreq.Raw(), record.TxFreq.Raw(), Band0(), &notices);
     EXPECT_EQ(entry.RxText, "435.00000");
     EXPECT_EQ(notices.Items, (Notices{ConversionNotice::OutOfRange, ConversionNotice::OutOfRange}));
 
@@ -93,10 +92,14 @@ TEST(ChannelEditFrequencies, TransmitBoxText) {
         const char* shown;
     };
     const Case cases[] = {
-        {"430.12500", 0, "0.00000", "430.12500"}, {"430.12500", 1, "5.00000", "435.12500"},
-        {"430.12500", 2, "0.6", "429.52500"},     {"430.12500", 3, "144.00000", "144.00000"},
-        {"", 0, "", ""},                          {"", 1, "5.00000", ""},
-        {"430.0", 4, "5.00000", ""},              {"430.0", -1, "5.00000", ""},
+        {"430.12500", 0, "0.00000", "430.12500"},
+        {"430.12500", 1, "5.00000", "435.12500"},
+        {"430.12500", 2, "0.6", "429.52500"},
+        {"430.12500", 3, "144.00000", "144.00000"},
+        {"", 0, "", ""},
+        {"", 1, "5.00000", ""},
+        {"430.0", 4, "5.00000", ""},
+        {"430.0", -1, "5.00000", ""},
         {"430.0", 1, "", ""},
     };
     for (const Case& c : cases) {
@@ -131,7 +134,8 @@ TEST(ChannelEditKeys, NumberAndTransmitBoxes) {
     for (char32_t c : {U'0', U'5', U'9', U'.'}) EXPECT_TRUE(NumberBoxAccepts(c));
     for (char32_t c : {U'a', U'-', U' ', U',', U'é'}) EXPECT_FALSE(NumberBoxAccepts(c));
     for (char32_t c : {U'a', U'-', U' ', U'4', char32_t{8}}) EXPECT_TRUE(TxBoxAccepts(c));
-    for (char32_t c : {char32_t{3}, char32_t{22}, char32_t{24}, U'é'}) EXPECT_FALSE(TxBoxAccepts(c));
+    for (char32_t c : {char32_t{3}, char32_t{22}, char32_t{24}, U'é'})
+        EXPECT_FALSE(TxBoxAccepts(c));
 }
 
 TEST(ChannelEditValues, CustomCtcssAndDcs) {
@@ -139,7 +143,7 @@ TEST(ChannelEditValues, CustomCtcssAndDcs) {
         const char* box;
         int stored;
     };
-    const Case cases[] = {{"300", 2600}, {"", 2511}, {"abc", 2511}, {"40", 500},
+    const Case cases[] = {{"300", 2600}, {"", 2511},       {"abc", 2511}, {"40", 500},
                           {"88.5", 885}, {"123.45", 1235}, {"260", 2600}};
     for (const Case& c : cases) EXPECT_EQ(CustomCtcssTenths(c.box), c.stored) << c.box;
     EXPECT_EQ(CustomCtcssBoxText(2511), "251.1");
@@ -156,9 +160,9 @@ TEST(ChannelEditLists, SquelchModesOffered) {
         int signalling;
         std::vector<int> offered;
     };
-    const Case cases[] = {{0, 0, {0}},          {0, 1, {0, 2}},          {0, 3, {0, 2}},
-                          {1, 0, {0, 1}},       {2, 0, {0, 1}},          {1, 2, {0, 1, 2, 3, 4}},
-                          {2, 3, {0, 1, 2, 3, 4}}};
+    const Case cases[] = {
+        {0, 0, {0}},    {0, 1, {0, 2}},          {0, 3, {0, 2}},         {1, 0, {0, 1}},
+        {2, 0, {0, 1}}, {1, 2, {0, 1, 2, 3, 4}}, {2, 3, {0, 1, 2, 3, 4}}};
     for (const Case& c : cases) {
         EXPECT_EQ(OfferedSquelchModes(c.toneType, c.signalling), c.offered)
             << c.toneType << " " << c.signalling;
@@ -196,8 +200,11 @@ TEST(ChannelEditEnabling, WhichControlsTheEnabledStateLeavesOff) {
         bool scan;
         bool switch1114;
     };
-    const Case cases[] = {{1, 0, true, true},    {200, 3, true, false}, {201, 1, false, true},
-                          {202, 0, false, true}, {203, 0, false, false}};
+    const Case cases[] = {{1, 0, true, true},
+                          {200, 3, true, false},
+                          {201, 1, false, true},
+                          {202, 0, false, true},
+                          {203, 0, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(ScanBoxEnabled(c.number), c.scan) << c.number;
         EXPECT_EQ(Switch1114Enabled(c.number, c.txMode), c.switch1114) << c.number;

@@ -43,11 +43,11 @@ QStringList Entries(const QComboBox& list) {
 
 // Every control that the disabled state turns off.
 QList<QWidget*> SettingControls(ChannelEditDialog& d) {
-    QList<QWidget*> controls{&d.TxBox(),        &d.CustomCtcssBox(),    &d.BandwidthList(),
-                             &d.PowerList(),    &d.SignalList(),        &d.RxToneTypeList(),
-                             &d.TxToneTypeList(), &d.DtmfPttIdList(),   &d.FiveTonePttIdList(),
-                             &d.SquelchList(),  &d.BusyLockList(),      &d.Switch1114List(),
-                             &d.Switch1213List(), &d.TxProhibitBox(),   &d.ReverseBox(),
+    QList<QWidget*> controls{&d.TxBox(),          &d.CustomCtcssBox(), &d.BandwidthList(),
+                             &d.PowerList(),      &d.SignalList(),     &d.RxToneTypeList(),
+                             &d.TxToneTypeList(), &d.DtmfPttIdList(),  &d.FiveTonePttIdList(),
+                             &d.SquelchList(),    &d.BusyLockList(),   &d.Switch1114List(),
+                             &d.Switch1213List(), &d.TxProhibitBox(),  &d.ReverseBox(),
                              &d.ScanBox()};
     for (int k = 0; k < NameBoxCount; ++k) controls << &d.NameBox(k);
     return controls;
@@ -141,8 +141,7 @@ void ChannelEditTest::okWithAnEmptyReceiveBox_data() {
     QTest::newRow("special") << QList<int>{1, 201, 203} << 203 << "VFO can't be null!" << false
                              << true;
     QTest::newRow("unused memory channel") << QList<int>{1, 201, 202} << 7 << "" << true << false;
-    QTest::newRow("used memory channel") << QList<int>{1, 2, 201, 202} << 2 << "" << true
-                                         << false;
+    QTest::newRow("used memory channel") << QList<int>{1, 2, 201, 202} << 2 << "" << true << false;
     QTest::newRow("too few channels")
         << QList<int>{1, 201} << 1 << "Leave at least one normal channel!" << false << true;
 }
@@ -182,10 +181,14 @@ void ChannelEditTest::okStoresTheTransmitModeOfTheTypedFrequencies_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plus offset") << "440.000" << 1 << "000500000" << "440.00000";
-    QTest::newRow("other band") << "144.000" << 3 << "014400000" << "144.00000";
-    QTest::newRow("simplex") << "435" << 0 << "000000000" << "435.00000";
-    QTest::newRow("minus offset") << "434.4" << 2 << "000060000" << "434.40000";
+    QTest::newRow("plus offset") << "440.000" << 1 << "000500000"
+                                 << "440.00000";
+    QTest::newRow("other band") << "144.000" << 3 << "014400000"
+                                << "144.00000";
+    QTest::newRow("simplex") << "435" << 0 << "000000000"
+                             << "435.00000";
+    QTest::newRow("minus offset") << "434.4" << 2 << "000060000"
+                                  << "434.40000";
 }
 
 void ChannelEditTest::okStoresTheTransmitModeOfTheTypedFrequencies() {
