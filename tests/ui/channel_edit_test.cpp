@@ -346,8 +346,16 @@ void ChannelEditTest::enterMovesOnInsteadOfClosing() {
     dialog.RxBox().setFocus();
     QTest::keyClick(&dialog.RxBox(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), &dialog.TxBox());
+    // Entering a box selects its text, so typing replaces it.
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.TxBox().selectedText(), QString("435.00000"));
+    QTest::keyClicks(&dialog.TxBox(), "144");
+    // Leaving the transmit box decides the transmit mode.
     QTest::keyClick(&dialog.TxBox(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(QApplication::focusWidget(), &dialog.NameBox(0));
+    QCOMPARE(dialog.TxBox().text(), QString("144.00000"));
+    QCOMPARE(dialog.TxModeSelection(), 3);
+    QCOMPARE(dialog.OffsetText(), QString("144.00000"));
     dialog.OkButton().setFocus();
     QTest::keyClick(&dialog.OkButton(), Qt::Key_Return);
     QVERIFY(dialog.isVisible());
