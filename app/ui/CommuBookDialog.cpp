@@ -64,8 +64,8 @@ CommuBookDialog::CommuBookDialog(AppContext& app, QWidget* parent)
     editor_->hide();
     auto* guard = new TextBoxGuard(this);
     guard->Install(editor_);
-    keys_->InstallTextBox(editor_, {[this](int code) { return BookEditorChar(editColumn_, code); },
-                                    0, false});
+    keys_->InstallTextBox(
+        editor_, {[this](int code) { return BookEditorChar(editColumn_, code); }, 0, false});
 
     auto* importButton = new QPushButton(this);
     importButton->setObjectName(QStringLiteral("CommandInput"));
@@ -95,10 +95,9 @@ CommuBookDialog::CommuBookDialog(AppContext& app, QWidget* parent)
 
     GetBookData();
     ShowBookData();
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) {
-                if (ready_ && row >= 0 && column >= 0) EnterCell(row + 1, column);
-            });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (ready_ && row >= 0 && column >= 0) EnterCell(row + 1, column);
+    });
     connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &CommuBookDialog::PlaceEditor);
     connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -114,10 +113,10 @@ void CommuBookDialog::ShowBookData() {
     for (int row = 1; row < BookRowCount; ++row) {
         const auto texts = BookRowTexts(working_, row);
         for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem(column == BookIndexColumn
-                                                  ? Utf8(texts[column])
-                                                  : RecordTextToQString(texts[column],
-                                                                        app_.LanguageIndex()));
+            auto* item = new QTableWidgetItem(
+                column == BookIndexColumn
+                    ? Utf8(texts[column])
+                    : RecordTextToQString(texts[column], app_.LanguageIndex()));
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             grid_->setItem(row - 1, column, item);
@@ -150,8 +149,7 @@ void CommuBookDialog::EnterCell(int row, int column) {
 
 void CommuBookDialog::LoadEditor() {
     const CommuBookEntry& entry = working_[editRow_ - 1];
-    loadedBytes_ =
-        editColumn_ == BookCallIdColumn ? entry.CallID.Trimmed() : entry.Name.Trimmed();
+    loadedBytes_ = editColumn_ == BookCallIdColumn ? entry.CallID.Trimmed() : entry.Name.Trimmed();
     loadedText_ = RecordTextToQString(loadedBytes_, app_.LanguageIndex());
     // The limit holds typing only: a longer text from a file or the radio is shown whole.
     keys_->SetMaxLength(editor_, BookEditorMaxLength(editColumn_));
@@ -176,11 +174,13 @@ void CommuBookDialog::resizeEvent(QResizeEvent* event) {
 void CommuBookDialog::CommitEditCell() {
     if (!Editable(editRow_, editColumn_)) return;
     const std::size_t width = editColumn_ == BookCallIdColumn ? 5 : 7;
-    const std::string typed = editor_->text() == loadedText_
-                                  ? loadedBytes_
-                                  : QStringToRecordText(editor_->text(), app_.LanguageIndex(), width);
+    const std::string typed =
+        editor_->text() == loadedText_
+            ? loadedBytes_
+            : QStringToRecordText(editor_->text(), app_.LanguageIndex(), width);
     const std::string shown = CommitBookCell(working_, editRow_, editColumn_, typed);
-    grid_->item(editRow_ - 1, editColumn_)->setText(RecordTextToQString(shown, app_.LanguageIndex()));
+    grid_->item(editRow_ - 1, editColumn_)
+        ->setText(RecordTextToQString(shown, app_.LanguageIndex()));
 }
 
 bool CommuBookDialog::FreLoadBookFile(const std::string& path) {

@@ -58,8 +58,8 @@ KeyDialog::KeyDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(a
     SetLangKey(shortcuts, ShortcutGroupKey);
     auto* grid = new QGridLayout(shortcuts);
     for (int k = 0; k < ShortcutListCount; ++k) {
-        shortcutLists_[k] = AddList(shortcuts, grid, k, QString(QChar('A' + k)).prepend('P'),
-                                    shortcutItems, keys);
+        shortcutLists_[k] =
+            AddList(shortcuts, grid, k, QString(QChar('A' + k)).prepend('P'), shortcutItems, keys);
     }
     groups->addWidget(shortcuts, 0, Qt::AlignTop);
 

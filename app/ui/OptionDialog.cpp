@@ -76,8 +76,7 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
         MoveFocusOn(edit);
         return true;
     }
-    if (box->MaxLength > 0 &&
-        edit->text().size() - edit->selectedText().size() >= box->MaxLength) {
+    if (box->MaxLength > 0 && edit->text().size() - edit->selectedText().size() >= box->MaxLength) {
         return true;
     }
     edit->insert(character);
@@ -87,10 +86,7 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
 // ---- OptionDialog --------------------------------------------------------------------------
 
 OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
-    : QDialog(parent),
-      app_(app),
-      keys_(new DialogKeys(this)),
-      guard_(new TextBoxGuard(this)) {
+    : QDialog(parent), app_(app), keys_(new DialogKeys(this)), guard_(new TextBoxGuard(this)) {
     setObjectName(QStringLiteral("FrmOption"));
     setModal(true);
     SetLangKey(this, OptionCaptionKey);
@@ -119,9 +115,9 @@ OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("TextPassword"));
     guard_->Install(passwordBox_);
-    keys_->InstallTextBox(passwordBox_,
-                          {[](int code) { return PasswordCharAccepted(code) ? char(code) : char(0); },
-                           PowerOnPasswordLength, false});
+    keys_->InstallTextBox(
+        passwordBox_, {[](int code) { return PasswordCharAccepted(code) ? char(code) : char(0); },
+                       PowerOnPasswordLength, false});
     for (int i = 0; i < PowerOnTextBoxCount; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TextPowerOn%1").arg(i));
@@ -212,13 +208,13 @@ void OptionDialog::ShowRecord() {
     voxCheck_->setChecked(working_.VoxOn != 0);
     passwordCheck_->setChecked(working_.PowerOnPasswordOn != 0);
     passwordBox_->setVisible(working_.PowerOnPasswordOn != 0);
-    passwordBox_->setText(RecordTextToQString(working_.PowerOnPassword.Trimmed(),
-                                              app_.LanguageIndex()));
+    passwordBox_->setText(
+        RecordTextToQString(working_.PowerOnPassword.Trimmed(), app_.LanguageIndex()));
     const auto boxes = PowerOnTextBoxes(working_.PowerOnText);
     for (int i = 0; i < PowerOnTextBoxCount; ++i) {
-        textBoxes_[i]->setText(boxes[i] == 0 ? QString()
-                                             : RecordTextToQString(std::string(1, boxes[i]),
-                                                                   app_.LanguageIndex()));
+        textBoxes_[i]->setText(
+            boxes[i] == 0 ? QString()
+                          : RecordTextToQString(std::string(1, boxes[i]), app_.LanguageIndex()));
     }
 }
 

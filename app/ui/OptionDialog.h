@@ -30,8 +30,8 @@ class DialogKeys : public QObject {
     using CharRule = std::function<char(int code)>;
     struct BoxRule {
         CharRule Rule;
-        int MaxLength = 0;         // characters the box may reach by typing; 0 for no limit
-        bool OneCharacter = false; // a typed character replaces the box and moves on
+        int MaxLength = 0;          // characters the box may reach by typing; 0 for no limit
+        bool OneCharacter = false;  // a typed character replaces the box and moves on
     };
 
     explicit DialogKeys(QObject* parent = nullptr) : QObject(parent) {}

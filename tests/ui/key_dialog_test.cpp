@@ -38,13 +38,13 @@ class KeyDialogTest : public QObject {
 
 void KeyDialogTest::namesAndCodes() {
     const std::vector<std::pair<int, std::string>> names = {
-        {1, "A/B"}, {2, "V/M"}, {10, "TALK"}, {17, "VOX"}, {18, "NULL"},
-        {0, "NULL"}, {-3, "NULL"}, {300, "NULL"}};
+        {1, "A/B"},   {2, "V/M"},  {10, "TALK"}, {17, "VOX"},
+        {18, "NULL"}, {0, "NULL"}, {-3, "NULL"}, {300, "NULL"}};
     for (const auto& [code, name] : names) QCOMPARE(KeyFunctionName(code), name);
 
     const std::vector<std::pair<std::string, int>> codes = {
-        {"SCN", 8}, {"NULL", 18}, {"TRF  ", 15}, {std::string("MON\0xx", 6), 13},
-        {" SCN", 0}, {"scn", 0}, {"", 0}};
+        {"SCN", 8},  {"NULL", 18}, {"TRF  ", 15}, {std::string("MON\0xx", 6), 13},
+        {" SCN", 0}, {"scn", 0},   {"", 0}};
     for (const auto& [name, code] : codes) QCOMPARE(KeyFunctionCode(name), code);
 
     QCOMPARE(KeyListItems().size(), std::size_t(18));

@@ -59,12 +59,15 @@ void OptionDialogTest::listItems_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     UiFixture f;
-    QTest::newRow("vox delay") << 31 << 9 << "0.5 S" << "4.5 S";
-    QTest::newRow("vox level") << 33 << 9 << "1" << "9";
+    QTest::newRow("vox delay") << 31 << 9 << "0.5 S"
+                               << "4.5 S";
+    QTest::newRow("vox level") << 33 << 9 << "1"
+                               << "9";
     QTest::newRow("time-out") << 24 << 31 << f.Text(5303) << "30 " + f.Text(5306);
     QTest::newRow("scan resume") << 21 << 3 << "5 " + f.Text(5307) << "15 " + f.Text(5307);
     QTest::newRow("mic brightness") << 9 << 32 << f.Text(5303) << "31";
-    QTest::newRow("volume") << 11 << 36 << "1" << "36";
+    QTest::newRow("volume") << 11 << 36 << "1"
+                            << "36";
     QTest::newRow("tail mode") << 14 << 5 << f.Text(5303) << f.Text(5332);
     QTest::newRow("channel lock") << 0 << 2 << f.Text(1796) << f.Text(1797);
 }
@@ -107,8 +110,8 @@ void OptionDialogTest::shownAndStoredValues() {
     QFETCH(int, stored);
     const OptionList* spec = FindOptionList(list);
     QVERIFY(spec);
-    const auto items = OptionListItems(list, [](int key) { return std::to_string(key); },
-                                       {1, 2, 3, 7});
+    const auto items =
+        OptionListItems(list, [](int key) { return std::to_string(key); }, {1, 2, 3, 7});
     OptionRecord record;
     record.*spec->Member = static_cast<std::int16_t>(value);
     QCOMPARE(ShownOptionItem(*spec, record, items), shown);
@@ -142,9 +145,9 @@ void OptionDialogTest::workingModeRules() {
 }
 
 void OptionDialogTest::powerOnTextRules() {
-    const std::vector<std::pair<int, char>> typed = {
-        {'a', 'A'}, {'z', 'Z'}, {'Q', 'Q'}, {'0', '0'}, {'-', '-'},
-        {' ', 0},   {'%', 0},   {'_', 0},   {0xE9, 0}};
+    const std::vector<std::pair<int, char>> typed = {{'a', 'A'}, {'z', 'Z'}, {'Q', 'Q'},
+                                                     {'0', '0'}, {'-', '-'}, {' ', 0},
+                                                     {'%', 0},   {'_', 0},   {0xE9, 0}};
     for (const auto& [code, expected] : typed) QCOMPARE(PowerOnTextChar(code), expected);
 
     // A NUL ends the text; blanks inside it are empty boxes.
