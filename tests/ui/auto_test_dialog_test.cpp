@@ -1,13 +1,16 @@
 // The production export dialog: its design state, the export state's lifetime, the save
 // dialog's cancel, and the file an export writes for each choice of groups.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <set>
 
 #include "app/core/ChannelTableOps.h"
 #include "app/ui/AutoTestDialog.h"
+#include "app/ui/MainWindow.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -64,6 +67,7 @@ class AutoTestDialogTest : public QObject {
     void unwritableFileIsReportedAndTheDialogCloses();
     void encoderFailureStillWritesTheFile();
     void extensionIsAddedOnlyWhenMissing();
+    void helpMenuOpensTheDialog();
 };
 
 void AutoTestDialogTest::designStateAndExportLifetime() {
@@ -203,6 +207,25 @@ void AutoTestDialogTest::extensionIsAddedOnlyWhenMissing() {
     dialog.Command1_Click();
     QVERIFY(QFile::exists(f.Folder() + "/plain.EPM"));
     QVERIFY(!QFile::exists(f.Folder() + "/plain"));
+}
+
+void AutoTestDialogTest::helpMenuOpensTheDialog() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.SetWindowOpener(WindowId::ProductionExport,
+                           [&] { OpenAutoTestDialog(window.App(), &window); });
+    bool activeWhileOpen = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* dialog = qobject_cast<AutoTestDialog*>(QApplication::activeModalWidget())) {
+            activeWhileOpen = f.App->Export.Active;
+            dialog->reject();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    window.Action("MnuHelpAutoTest")->trigger();
+    QVERIFY(activeWhileOpen);
+    QVERIFY(!f.App->Export.Active);
 }
 
 QTEST_MAIN(AutoTestDialogTest)

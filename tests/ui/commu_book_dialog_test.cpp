@@ -1,13 +1,16 @@
 // The contact-book dialog: the grid and its floating cell editor, OK and Cancel, import and
 // export with their failures (a failed import leaves the dialog open and the book as it was).
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/core/CommuBookFile.h"
 #include "app/ui/CommuBookDialog.h"
+#include "app/ui/MainWindow.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -42,6 +45,7 @@ class CommuBookDialogTest : public QObject {
     void failedImportKeepsTheDialogAndTheBook();
     void importReplacesTheCopyAndTheEditorText();
     void exportWritesTheCommittedCopy();
+    void menuOpensTheDialog();
 };
 
 void CommuBookDialogTest::opensWithTheBookInTheGrid() {
@@ -237,6 +241,27 @@ void CommuBookDialogTest::exportWritesTheCommittedCopy() {
     QVERIFY(zr::test::Showed(f.Prompter, f.BuiltInText(BuiltIn::FileError)));
     QCOMPARE(dialog.result(), 0);
     QVERIFY(Book(f)[3].Name.Trimmed().empty());  // the book itself waits for OK
+}
+
+void CommuBookDialogTest::menuOpensTheDialog() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.SetWindowOpener(WindowId::ContactBook,
+                           [&] { OpenCommuBookDialog(window.App(), &window); });
+    bool found = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* dialog = qobject_cast<CommuBookDialog*>(QApplication::activeModalWidget())) {
+            found = true;
+            dialog->EnterCell(1, 2);
+            dialog->Editor().setText("VIA MENU");
+            dialog->CommandOK_Click();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    window.Action("MnuCommBook")->trigger();
+    QVERIFY(found);
+    QCOMPARE(Book(f)[0].Name.Raw(), std::string("VIA MEN"));
 }
 
 QTEST_MAIN(CommuBookDialogTest)

@@ -1,12 +1,16 @@
 // The function settings dialog: its lists and what they store, the working-mode enabling
-// rules, the power-on text and password boxes, OK and Cancel.
+// rules, the power-on text and password boxes, OK and Cancel, and opening from the main window.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/core/ChannelTableOps.h"
+#include "app/ui/KeyDialog.h"
+#include "app/ui/MainWindow.h"
 #include "app/ui/OptionDialog.h"
 #include "app/ui/OptionRules.h"
 #include "support/UiFixture.h"
@@ -51,6 +55,7 @@ class OptionDialogTest : public QObject {
     void voxCheckEnablesItsLists();
     void enterMovesTheFocusOn();
     void cancelKeepsTheRecord();
+    void menuAndTreeOpenTheDialog();
 };
 
 void OptionDialogTest::listItems_data() {
@@ -306,6 +311,37 @@ void OptionDialogTest::cancelKeepsTheRecord() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(Option(f) == before);
     QVERIFY(dialog.Working().ScanMode == 2);
+}
+
+void OptionDialogTest::menuAndTreeOpenTheDialog() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.SetWindowOpener(WindowId::FunctionSettings,
+                           [&] { OpenOptionDialog(window.App(), &window); });
+    window.SetWindowOpener(WindowId::KeyAssignment, [&] { OpenKeyDialog(window.App(), &window); });
+    int shown = 0;
+    const auto answer = [&] {
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* dialog = qobject_cast<OptionDialog*>(QApplication::activeModalWidget())) {
+                ++shown;
+                dialog->List(20).setCurrentIndex(2);
+                dialog->CommandOK_Click();
+            } else if (auto* keys = qobject_cast<KeyDialog*>(QApplication::activeModalWidget())) {
+                ++shown;
+                keys->KeyList(0).setCurrentIndex(16);
+                keys->CommandOK_Click();
+            } else if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+    };
+    answer();
+    window.Action("MnuViewSetMode")->trigger();
+    QCOMPARE(Option(f).ScanMode, std::int16_t(2));
+    answer();
+    window.TreeNodeClicked("N16");
+    QCOMPARE(Option(f).KeyFunction[0], std::int16_t(17));
+    QCOMPARE(shown, 2);
 }
 
 QTEST_MAIN(OptionDialogTest)
