@@ -1,17 +1,23 @@
 // The 5Tone dialog: its rules as tables (tone tables, choice mapping, code-list rows, own-ID
 // renewal, info-code checks) and the window's load, editing, OK and Cancel paths.
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/core/ChannelTableOps.h"
+#include "app/ui/ChannelGrid.h"
 #include "app/ui/FiveToneCodeGrid.h"
 #include "app/ui/FiveToneDialog.h"
 #include "app/ui/FiveToneRules.h"
+#include "app/ui/MainWindow.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -394,6 +400,17 @@ void FiveToneDialogTest::gridCodeEditorStoresRepeatTonesAndVacancy() {
     grid.CloseEditor();
     QCOMPARE(int(list[0].Vacant), 1);
     QCOMPARE(grid.OpenEditor(), nullptr);
+
+    // Enter in an empty code editor goes down a row, from the last one back to the first.
+    grid.EnterCell(100, FiveToneCodeGrid::CodeColumn);
+    QTest::keyClick(&grid.CodeEditor(), Qt::Key_Return);
+    QCOMPARE(grid.CurTone5Row(), 1);
+    QCOMPARE(grid.CurTone5Col(), int(FiveToneCodeGrid::CodeColumn));
+    // A scroll would leave the floating editor over another cell: it is committed and closed.
+    grid.CodeEditor().setText("5");
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->value() + 3);
+    QCOMPARE(grid.OpenEditor(), nullptr);
+    QCOMPARE(list[0].Code.Trimmed(), std::string("5"));
 }
 
 void FiveToneDialogTest::gridOpensNoEditorOnAnEmptyRowsStandard() {
@@ -519,11 +536,14 @@ void FiveToneDialogTest::okRefusesKillWithoutWaken() {
     QCOMPARE(int(FiveTone(f).InfoCodes[1].Function), 5);
 }
 
+// From the main window's menu: OK repairs the references and the grid shows the result.
 void FiveToneDialogTest::okCopiesBackAndRepairsReferences() {
     UiFixture f;
     SetOwnId(f, "12345");
     auto& set = f.App->Ws.Working;
-    if (UsedChannelSlots(set) == 0) QVERIFY(AppendChannel(set, NewChannelRecord(1, "430.12500")));
+    f.App->Ws.Band.Select(0);
+    set.Data.ChannelCount = 0;
+    QVERIFY(AppendChannel(set, NewChannelRecord(1, "435.0")));
     set.Channels[0].OptSignal = 3;
     set.Channels[0].FiveToneCode = 7;
     auto& alert = set.Data.Settings.Alert.Bytes;
@@ -531,15 +551,30 @@ void FiveToneDialogTest::okCopiesBackAndRepairsReferences() {
     alert[AlertRecord::IdCode] = 7;
     FiveTone(f).CodeList[7] = InUse("777");
     FiveTone(f).CodeList[3] = InUse("333");
-    FiveToneDialog dialog(*f.App);
-    // Code 7 emptied in the grid: the references fall back to the lowest code in use.
-    dialog.Grid().EnterCell(8, FiveToneCodeGrid::CodeColumn);
-    dialog.Grid().CodeEditor().clear();
-    dialog.CommandOK_Click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    MainWindow window(*f.App);
+    window.ShowListByData();
+    window.SetWindowOpener(WindowId::FiveTone, [&] { OpenFiveToneDialog(window); });
+    bool found = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<FiveToneDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        found = dialog->parentWidget() == &window;
+        // Code 7 emptied in the grid: the references fall back to the lowest code in use.
+        dialog->Grid().EnterCell(8, FiveToneCodeGrid::CodeColumn);
+        dialog->Grid().CodeEditor().clear();
+        dialog->OkButton().click();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    window.Action("MnuView5Tone")->trigger();
+    QVERIFY(found);
     QCOMPARE(int(FiveTone(f).CodeList[7].Vacant), 1);
     QCOMPARE(int(set.Channels[0].FiveToneCode), 3);
     QCOMPARE(int(alert[AlertRecord::IdCode]), 3);
+    bool shown = false;
+    for (int column = 0; column < window.Grid().Model().columnCount(); ++column) {
+        shown = shown || window.Grid().Model().CellText(1, column) == "5tone 3";
+    }
+    QVERIFY(shown);
 }
 
 void FiveToneDialogTest::cancelLeavesTheWorkingSetAlone() {
