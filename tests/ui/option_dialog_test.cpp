@@ -113,15 +113,15 @@ void OptionDialogTest::shownAndStoredValues() {
     QFETCH(int, shown);
     QFETCH(int, chosen);
     QFETCH(int, stored);
-    const OptionList* spec = FindOptionList(list);
-    QVERIFY(spec);
+    const OptionList* optionList = FindOptionList(list);
+    QVERIFY(optionList);
     const auto items =
         OptionListItems(list, [](int key) { return std::to_string(key); }, {1, 2, 3, 7});
     OptionRecord record;
-    record.*spec->Member = static_cast<std::int16_t>(value);
-    QCOMPARE(ShownOptionItem(*spec, record, items), shown);
-    StoreOptionChoice(*spec, record, chosen, items);
-    QCOMPARE(int(record.*spec->Member), stored);
+    record.*optionList->Member = static_cast<std::int16_t>(value);
+    QCOMPARE(ShownOptionItem(*optionList, record, items), shown);
+    StoreOptionChoice(*optionList, record, chosen, items);
+    QCOMPARE(int(record.*optionList->Member), stored);
 }
 
 void OptionDialogTest::workingModeRules_data() {
