@@ -7,6 +7,7 @@
 #include "app/startup/PlatformLocale.h"
 #include "app/startup/StartupSequence.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/DialogOpeners.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SplashWindow.h"
 #include "app/ui/ToolIcons.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     auto* splash = new zr::SplashWindow(QString::fromStdString(settings.ProgramFolder.string()),
                                         settings.LanguageIndex, [&] {
                                             mainWindow = std::make_unique<zr::MainWindow>(app);
+                                            zr::InstallDialogOpeners(*mainWindow);
                                             prompter.SetParent(mainWindow.get());
                                             mainWindow->show();
                                         });

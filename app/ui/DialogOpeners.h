@@ -1,0 +1,10 @@
+// Plugs the settings dialogs into the main window's tree, menus and grid.
+#pragma once
+
+namespace zr {
+
+class MainWindow;
+
+void InstallDialogOpeners(MainWindow& window);
+
+}  // namespace zr
