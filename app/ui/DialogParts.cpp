@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/startup/LanguageTexts.h"
 #include "app/ui/FormTexts.h"
 
 namespace zr {
@@ -23,6 +24,16 @@ OkCancelButtons AddOkCancelButtons(QDialog* dialog, const LanguageTexts& texts) 
     row->addWidget(ok);
     row->addWidget(cancel);
     return {ok, cancel, row};
+}
+
+OkCancelButtons AddToneOkCancelButtons(QDialog* dialog, const LanguageTexts& texts) {
+    OkCancelButtons buttons = AddOkCancelButtons(dialog, texts);
+    buttons.Ok->setText(QString::fromStdString(texts.OptionText(60024)));
+    buttons.Cancel->setText(QString::fromStdString(texts.OptionText(60025)));
+    buttons.Ok->setDefault(false);
+    buttons.Ok->setAutoDefault(false);
+    buttons.Cancel->setAutoDefault(false);
+    return buttons;
 }
 
 QHBoxLayout* LabelledRow(QLabel* label, QWidget* field) {

@@ -21,6 +21,11 @@ struct OkCancelButtons {
 // the dialog), captioned by SetOkCancelTexts.
 OkCancelButtons AddOkCancelButtons(QDialog* dialog, const LanguageTexts& texts);
 
+// The OK and Cancel of the tone-signalling dialogs: captioned by their own texts (section
+// "OPTION" 60024 and 60025), and neither is a default button, because Enter belongs to the
+// code fields and grids there.
+OkCancelButtons AddToneOkCancelButtons(QDialog* dialog, const LanguageTexts& texts);
+
 // The label left of its field, the field taking the width; the label is the field's buddy.
 QHBoxLayout* LabelledRow(QLabel* label, QWidget* field);
 

@@ -87,14 +87,9 @@ FiveToneDialog::FiveToneDialog(AppContext& app, QWidget* parent)
     connect(listSpecial_, &QPushButton::clicked, this,
             [this] { OpenSpecial(SpecialMode::ListCode); });
 
-    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    const OkCancelButtons buttons = AddToneOkCancelButtons(this, app_.Texts);
     ok_ = buttons.Ok;
     cancel_ = buttons.Cancel;
-    ok_->setText(Option(60024));
-    cancel_->setText(Option(60025));
-    ok_->setDefault(false);
-    ok_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &FiveToneDialog::CommandOK_Click);
 
     auto* middle = new QVBoxLayout;

@@ -87,14 +87,9 @@ SpecialCallDialog::SpecialCallDialog(AppContext& app, SpecialMode mode, FiveTone
     aniForm->addRow(Option(60076), aniId_);
     aniForm->addRow(Option(60313), separator_);
 
-    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    const OkCancelButtons buttons = AddToneOkCancelButtons(this, app_.Texts);
     ok_ = buttons.Ok;
     cancel_ = buttons.Cancel;
-    ok_->setText(Option(60024));
-    cancel_->setText(Option(60025));
-    ok_->setDefault(false);
-    ok_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &SpecialCallDialog::CommandOK_Click);
 
     auto* top = new QFormLayout;

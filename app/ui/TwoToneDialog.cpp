@@ -117,11 +117,7 @@ TwoToneDialog::TwoToneDialog(AppContext& app, std::function<void()> refillGrid, 
     BuildGrid();
     pages_->addTab(grid_, option(60044));
 
-    const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
-    buttons.Ok->setText(option(60024));
-    buttons.Cancel->setText(option(60025));
-    buttons.Ok->setAutoDefault(false);
-    buttons.Ok->setDefault(false);
+    const OkCancelButtons buttons = AddToneOkCancelButtons(this, app_.Texts);
     connect(buttons.Ok, &QPushButton::clicked, this, &TwoToneDialog::CommandOK_Click);
 
     auto* layout = new QVBoxLayout(this);
