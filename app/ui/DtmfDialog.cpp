@@ -17,7 +17,7 @@
 #include <QValidator>
 
 #include "app/ui/DialogParts.h"
-#include "app/ui/DtmfSpecialDialog.h"
+#include "app/ui/DtmfCallComposer.h"
 #include "app/ui/RecordText.h"
 #include "app/ui/TextBoxGuard.h"
 

@@ -24,7 +24,7 @@
 #include "app/ui/FiveToneCodeGrid.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/RecordText.h"
-#include "app/ui/SpecialCallDialog.h"
+#include "app/ui/FiveToneCallComposer.h"
 #include "app/ui/TextBoxGuard.h"
 
 namespace zr {

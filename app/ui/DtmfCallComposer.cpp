@@ -1,5 +1,5 @@
 // The DTMF special-call composer.
-#include "app/ui/DtmfSpecialDialog.h"
+#include "app/ui/DtmfCallComposer.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -12,7 +12,7 @@
 
 #include "app/ui/FiveToneCodeGrid.h"
 #include "app/ui/FiveToneDialog.h"
-#include "app/ui/SpecialCallDialog.h"
+#include "app/ui/FiveToneCallComposer.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -267,4 +267,4 @@ void SpecialCallTest::aniIntoThePttBeginField() {
 }
 
 QTEST_MAIN(SpecialCallTest)
-#include "special_call_test.moc"
+#include "five_tone_call_composer_test.moc"

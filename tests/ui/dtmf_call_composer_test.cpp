@@ -6,7 +6,7 @@
 
 #include "app/ui/DtmfDialog.h"
 #include "app/ui/DtmfRules.h"
-#include "app/ui/DtmfSpecialDialog.h"
+#include "app/ui/DtmfCallComposer.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -96,4 +96,4 @@ void DtmfSpecialTest::calledPartyBoxTakesDigitsAndPadsOnLeaving() {
 }
 
 QTEST_MAIN(DtmfSpecialTest)
-#include "dtmf_special_test.moc"
+#include "dtmf_call_composer_test.moc"

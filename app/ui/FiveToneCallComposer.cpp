@@ -1,5 +1,5 @@
 // The special-call composer of the 5Tone dialog.
-#include "app/ui/SpecialCallDialog.h"
+#include "app/ui/FiveToneCallComposer.h"
 
 #include <QApplication>
 #include <QComboBox>
