@@ -9,6 +9,7 @@
 
 #include "app/core/ChannelCodec.h"
 #include "app/core/ChannelTableOps.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
@@ -223,11 +224,7 @@ TEST(EncodeChannels, ReportsToTheRunningExport) {
     RadioImage image;
     ASSERT_TRUE(EncodeChannels(set, image, &state).Ok);
 
-    std::vector<int> marked;
-    for (int b = 0; b < ExportState::BlockCount; ++b) {
-        if (state.BlockMask[b]) marked.push_back(b);
-    }
-    EXPECT_EQ(marked, (std::vector<int>{0, 1, 4, 5, 404, 405, 406, 407}));
+    EXPECT_EQ(MarkedBlocks(state), (std::set<int>{0, 1, 4, 5, 404, 405, 406, 407}));
     EXPECT_EQ(state.ChannelCount, 2);           // VFOs and the special channel are not listed
     EXPECT_EQ(state.Items[0], "显示信道ID|3");  // in table order
     EXPECT_EQ(state.Items[9], "显示信道ID|1");

@@ -12,6 +12,7 @@
 #include "app/core/DataFile.h"
 #include "app/core/Defaults.h"
 #include "app/core/ImageCodec.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
@@ -167,10 +168,7 @@ TEST(CommuBookCodec, MarksItsBlockOnlyWhenTheExportAsksForIt) {
         state.ExportContactBook = flag;
         ClearImage(image, &state);
         ASSERT_TRUE(EncodeCommuBook(set, image, &state).Ok);
-        for (int b = 0; b < ExportState::BlockCount; ++b) {
-            ASSERT_EQ(state.BlockMask[b], flag && b >= 654 && b <= 781 ? 1 : 0)
-                << "flag " << flag << " block " << b;
-        }
+        EXPECT_EQ(MarkedBlocks(state), flag ? Blocks(654, 781) : std::set<int>{}) << "flag " << flag;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/ImageCodec.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
@@ -326,10 +327,8 @@ TEST(DtmfCodec, ExportMarksTheCodeAreaAndPresenceBitsOnlyWhenChosen) {
         state.ExportDtmf = c.dtmf;
         RadioImage image;
         ASSERT_TRUE(EncodeDtmf(*set, image, &state).Ok);
-        for (int b = 0; b < ExportState::BlockCount; ++b) {
-            const bool expected = c.marks && ((b >= 409 && b <= 429) || b == 806);
-            EXPECT_EQ(state.BlockMask[b], expected ? 1 : 0) << "block " << b;
-        }
+        const auto expected = Blocks({Blocks(409, 429), Blocks(806, 806)});
+        EXPECT_EQ(MarkedBlocks(state), c.marks ? expected : std::set<int>{});
     }
 }
 

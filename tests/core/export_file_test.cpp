@@ -12,26 +12,13 @@
 #include "app/core/Defaults.h"
 #include "app/core/ExportFile.h"
 #include "app/core/ImageCodec.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-std::set<int> MarkedBlocks(const ExportState& state) {
-    std::set<int> marked;
-    for (int b = 0; b < ExportState::BlockCount; ++b) {
-        if (state.BlockMask[b]) marked.insert(b);
-    }
-    return marked;
-}
-
-std::set<int> Blocks(int first, int last) {
-    std::set<int> s;
-    for (int b = first; b <= last; ++b) s.insert(b);
-    return s;
-}
 
 TEST(ExportMask, RangesMarkEveryBlockTheyTouch) {
     struct Case {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/ImageCodec.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
@@ -444,11 +445,9 @@ TEST(FiveToneCodec, ExportMarksFixedPartPresenceAndEachWrittenEntry) {
         state.ExportFiveTone = c.fiveTone;
         RadioImage image;
         ASSERT_TRUE(EncodeFiveTone(*set, image, &state).Ok);
-        for (int b = 0; b < ExportState::BlockCount; ++b) {
-            const bool expected = c.marks && ((b >= 430 && b <= 453) || b == 454 || b == 455 ||
-                                              b == 652 || b == 653 || b == 782);
-            EXPECT_EQ(state.BlockMask[b], expected ? 1 : 0) << "block " << b;
-        }
+        // The fixed part, the presence bitmap and the two written list entries.
+        const auto expected = Blocks({Blocks(430, 455), Blocks(652, 653), Blocks(782, 782)});
+        EXPECT_EQ(MarkedBlocks(state), c.marks ? expected : std::set<int>{});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/ImageCodec.h"
+#include "support/ExportMarks.h"
 
 namespace zr {
 namespace {
@@ -289,10 +290,8 @@ TEST(OptionCodec, ExportMarksTheTextAndSettingsBlocksOnlyWhenChosen) {
         state.ExportFunctions = c.functions;
         RadioImage image;
         ASSERT_TRUE(EncodeOptions(*set, image, &state).Ok);
-        for (int b = 0; b < ExportState::BlockCount; ++b) {
-            const bool expected = c.marks && (b == 408 || (b >= 800 && b <= 806));
-            EXPECT_EQ(state.BlockMask[b], expected ? 1 : 0) << "block " << b;
-        }
+        const auto expected = Blocks({Blocks(408, 408), Blocks(800, 806)});
+        EXPECT_EQ(MarkedBlocks(state), c.marks ? expected : std::set<int>{});
     }
 }
 
