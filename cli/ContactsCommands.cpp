@@ -1,7 +1,7 @@
 // zr5920 contacts-export / contacts-import: the contact book of a data file to and from a
 // contact-book file, as the contact-book dialog's export and import followed by OK do.
-#include "app/core/CommuBookFile.h"
-#include "app/core/DataFile.h"
+#include "app/core/contacts/CommuBookFile.h"
+#include "app/core/radio/DataFile.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 

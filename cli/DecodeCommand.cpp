@@ -1,8 +1,8 @@
 // zr5920 decode: a 12960-byte image read back into a data file, the way a read from the radio
 // rebuilds the working set.
-#include "app/core/DataFile.h"
-#include "app/core/Defaults.h"
-#include "app/core/ImageCodec.h"
+#include "app/core/radio/DataFile.h"
+#include "app/core/radio/Defaults.h"
+#include "app/core/radio/ImageCodec.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 

@@ -2,8 +2,8 @@
 #include <QString>
 #include <iostream>
 
-#include "app/core/Band.h"
-#include "app/core/DataFile.h"
+#include "app/core/radio/Band.h"
+#include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
 

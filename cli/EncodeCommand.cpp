@@ -1,5 +1,5 @@
 // zr5920 encode: a data file turned into the 12960-byte image a write would send.
-#include "app/core/ImageCodec.h"
+#include "app/core/radio/ImageCodec.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 

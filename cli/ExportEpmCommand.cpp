@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/core/ExportFile.h"
+#include "app/core/export/ExportFile.h"
 #include "app/startup/LanguageTexts.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"

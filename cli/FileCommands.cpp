@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "app/core/Band.h"
-#include "app/core/DataFile.h"
-#include "app/core/Defaults.h"
+#include "app/core/radio/Band.h"
+#include "app/core/radio/DataFile.h"
+#include "app/core/radio/Defaults.h"
 #include "cli/Command.h"
 
 namespace zr::cli {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/RadioImage.h"
-#include "app/core/Workspace.h"
+#include "app/core/radio/RadioImage.h"
+#include "app/core/radio/Workspace.h"
 
 namespace zr::cli {
 

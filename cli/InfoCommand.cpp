@@ -1,8 +1,8 @@
 // zr5920 info: a readable summary of a data file, with the texts the channel grid shows.
 #include <iostream>
 
-#include "app/core/Band.h"
-#include "app/core/Conversions.h"
+#include "app/core/radio/Band.h"
+#include "app/core/channels/Conversions.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 

@@ -1,5 +1,5 @@
 // zr5920 new: the data set that New creates, saved as a data file.
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 

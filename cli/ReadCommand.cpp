@@ -2,7 +2,7 @@
 #include <QFile>
 #include <iostream>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"

@@ -17,10 +17,11 @@ function(zr_add_library name)
     endif()
 endfunction()
 
-# One test program per *_test.cpp file in the calling folder, so a test file is found by being there.
+# One test program per *_test.cpp file in the calling folder or its feature folders, so a test
+# file is found by being there.
 function(zr_add_tests prefix)
     cmake_parse_arguments(ARG "" "" "LIBS;MAIN" ${ARGN})
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     # The folder's support files are compiled once and shared by all its test programs.
     if(support)

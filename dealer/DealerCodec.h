@@ -1,5 +1,5 @@
 // Between the dealer record and the tool's copy of the radio's 256-byte embedded area (layout
-// and offsets in app/core/EmbeddedArea.h).
+// and offsets in app/core/radio/EmbeddedArea.h).
 //
 //   written by the tool: 15 band, 16 flag bits 1..3, 24..27 password,
 //                        96..159 dealer code, stock date, sell date, seller
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/EmbeddedArea.h"
+#include "app/core/radio/EmbeddedArea.h"
 #include "dealer/DealerRecord.h"
 
 namespace zr {

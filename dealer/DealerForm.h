@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/core/Prompter.h"
+#include "app/core/base/Prompter.h"
 #include "dealer/DealerRecord.h"
 #include "dealer/DealerTexts.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/FixedText.h"
+#include "app/core/base/FixedText.h"
 
 namespace zr {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/Prompter.h"
+#include "app/core/base/Prompter.h"
 #include "common/serial/LinkFrames.h"
 #include "common/serial/LinkPort.h"
 #include "common/serial/ReplyRecognition.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/Prompter.h"
+#include "app/core/base/Prompter.h"
 #include "common/serial/PortDirectory.h"
 #include "common/serial/SerialPort.h"
 #include "dealer/DealerSession.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/DataFile.h"
-#include "app/core/Defaults.h"
-#include "app/core/ImageCodec.h"
+#include "app/core/radio/DataFile.h"
+#include "app/core/radio/Defaults.h"
+#include "app/core/radio/ImageCodec.h"
 
 namespace zr {
 

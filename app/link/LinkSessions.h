@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "app/core/EmbeddedArea.h"
-#include "app/core/Prompter.h"
-#include "app/core/RadioImage.h"
-#include "app/core/Workspace.h"
+#include "app/core/radio/EmbeddedArea.h"
+#include "app/core/base/Prompter.h"
+#include "app/core/radio/RadioImage.h"
+#include "app/core/radio/Workspace.h"
 #include "app/link/ReadBackups.h"
 #include "app/link/SessionHost.h"
 #include "app/link/SessionTexts.h"

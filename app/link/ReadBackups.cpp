@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr {
 namespace {

@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "app/core/RadioDataSet.h"
-#include "app/core/RadioImage.h"
+#include "app/core/radio/RadioDataSet.h"
+#include "app/core/radio/RadioImage.h"
 
 namespace zr {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/EmbeddedArea.h"
+#include "app/core/radio/EmbeddedArea.h"
 
 namespace zr {
 

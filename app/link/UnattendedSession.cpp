@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <ostream>
 
-#include "app/core/Prompter.h"
+#include "app/core/base/Prompter.h"
 #include "app/link/LinkSessions.h"
 #include "app/startup/LanguageTexts.h"
 #include "common/serial/SerialPort.h"

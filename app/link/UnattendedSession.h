@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/core/EmbeddedArea.h"
-#include "app/core/RadioImage.h"
-#include "app/core/Workspace.h"
+#include "app/core/radio/EmbeddedArea.h"
+#include "app/core/radio/RadioImage.h"
+#include "app/core/radio/Workspace.h"
 #include "app/link/SessionTexts.h"
 
 namespace zr {

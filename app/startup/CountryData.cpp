@@ -1,7 +1,7 @@
 // Reading the edition marker (see CountryData.h).
 #include "app/startup/CountryData.h"
 
-#include "app/core/FixedText.h"
+#include "app/core/base/FixedText.h"
 #include "app/startup/SettingsFile.h"
 
 namespace zr {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/TextLookup.h"
+#include "app/core/base/TextLookup.h"
 #include "app/startup/BuiltInTexts.h"
 #include "app/startup/ProgramSettings.h"
 

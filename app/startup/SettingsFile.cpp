@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr {
 

@@ -4,7 +4,7 @@
 // What the programs do around it, in this order, and who does it:
 //   1. construct the Qt application, then FixNumberFormat() (PlatformLocale.h): from here
 //      every number is formatted and parsed with "." whatever the user's locale;
-//   2. ResetExportSelection (app/core/ExportState.h) and the fast-transfer address table of
+//   2. ResetExportSelection (app/core/export/ExportState.h) and the fast-transfer address table of
 //      the link;
 //   3. clear the main window's run-time flags (the initialise menu command's among them);
 //   4. RunStartupSequence below, with the system's locale id, the user's decimal separator

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/core/RecordIo.h"
+#include "app/core/base/RecordIo.h"
 #include "app/startup/SettingsFile.h"
 
 namespace zr {

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/core/Defaults.h"
+#include "app/core/radio/Defaults.h"
 #include "app/startup/PlatformLocale.h"
 #include "app/startup/StartupSequence.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/DialogOpeners.h"
-#include "app/ui/MainWindow.h"
-#include "app/ui/SplashWindow.h"
-#include "app/ui/ToolIcons.h"
+#include "app/ui/shell/AppContext.h"
+#include "app/ui/shell/DialogOpeners.h"
+#include "app/ui/shell/MainWindow.h"
+#include "app/ui/shell/SplashWindow.h"
+#include "app/ui/parts/ToolIcons.h"
 #include "common/serial/PortDirectory.h"
 #include "common/widgets/QtPrompter.h"
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/core/Prompter.h"
+#include "app/core/base/Prompter.h"
 
 namespace zr {
 

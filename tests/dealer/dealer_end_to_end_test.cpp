@@ -15,7 +15,7 @@
 #include <functional>
 #include <set>
 
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "dealer/DealerSettings.h"
 #include "dealer/FrmMain.h"
 #include "support/E2eRadio.h"

@@ -2,7 +2,7 @@
 // built-in texts that depend on the language.
 #include <gtest/gtest.h>
 
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "dealer/DealerForm.h"
 
 namespace zr {

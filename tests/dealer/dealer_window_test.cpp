@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "dealer/FrmMain.h"
 
 namespace zr {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 #include "support/E2eRadio.h"
 
 namespace zr::e2e {

@@ -4,7 +4,7 @@
 // pieces. And zr5920 embedded, which reads the embedded area.
 #include <gtest/gtest.h>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 #include "support/E2eRadio.h"
 
 namespace zr::e2e {

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/core/DataFile.h"
-#include "app/core/Defaults.h"
-#include "app/core/ImageCodec.h"
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/radio/DataFile.h"
+#include "app/core/radio/Defaults.h"
+#include "app/core/radio/ImageCodec.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "app/link/LinkSessions.h"
 #include "support/SessionFakes.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/RadioImage.h"
+#include "app/core/radio/RadioImage.h"
 #include "common/serial/LinkFrames.h"
 #include "tools/radio-sim/FaultPlan.h"
 #include "tools/radio-sim/SimOptions.h"

@@ -14,7 +14,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr::sim {
 namespace {

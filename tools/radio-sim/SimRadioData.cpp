@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/core/DataFile.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr::sim {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/RadioImage.h"
+#include "app/core/radio/RadioImage.h"
 #include "tools/radio-sim/SimOptions.h"
 
 namespace zr::sim {

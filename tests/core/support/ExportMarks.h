@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "app/core/ExportState.h"
+#include "app/core/export/ExportState.h"
 
 namespace zr {
 

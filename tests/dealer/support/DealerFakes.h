@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "dealer/DealerSession.h"
 
 namespace zr::test {

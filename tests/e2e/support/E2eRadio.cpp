@@ -9,8 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/core/ChannelTableOps.h"
-#include "app/core/DataFile.h"
+#include "app/core/channels/ChannelTableOps.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr::e2e {
 namespace {

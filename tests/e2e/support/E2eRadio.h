@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/RadioImage.h"
+#include "app/core/radio/RadioImage.h"
 #include "support/ChildProcess.h"
 #include "tools/radio-sim/SimRadioData.h"
 

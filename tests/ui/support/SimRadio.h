@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/core/RadioImage.h"
+#include "app/core/radio/RadioImage.h"
 
 namespace zr::test {
 

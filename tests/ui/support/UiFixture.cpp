@@ -5,7 +5,7 @@
 #include <QFile>
 #include <filesystem>
 
-#include "app/core/Defaults.h"
+#include "app/core/radio/Defaults.h"
 #include "app/startup/StartupSequence.h"
 
 namespace zr::test {

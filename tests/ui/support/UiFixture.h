@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/core/ScriptedPrompter.h"
+#include "app/core/base/ScriptedPrompter.h"
 #include "app/startup/ProgramSettings.h"
-#include "app/ui/AppContext.h"
+#include "app/ui/shell/AppContext.h"
 
 namespace zr::test {
 

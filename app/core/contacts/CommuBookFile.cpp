@@ -1,0 +1,41 @@
+// The contact-book file: one 1792-byte record of the 128 entries, read and written whole.
+#include "app/core/contacts/CommuBookFile.h"
+
+#include <exception>
+
+#include "app/core/radio/DataFile.h"
+#include "app/core/base/RecordIo.h"
+
+namespace zr {
+
+std::vector<std::uint8_t> SerializeCommuBook(const CommuBook& book) {
+    return SerializeRecord(book);
+}
+
+bool ParseCommuBook(std::span<const std::uint8_t> bytes, CommuBook& book) {
+    // A short file would fill only part of the book and leave the rest from before: refuse it.
+    if (bytes.size() < CommuBookFileSize) return false;
+    CommuBook parsed;
+    ByteReader reader(bytes.first(CommuBookFileSize));
+    reader.Read(parsed);
+    if (!reader.Ok()) return false;
+    book = parsed;
+    return true;
+}
+
+bool ReadCommuBookFile(const std::string& path, CommuBook& book) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        // The stream library throws on some read errors (a folder given as the file).
+        if (!ReadWholeFile(path, bytes)) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return ParseCommuBook(bytes, book);
+}
+
+bool WriteCommuBookFile(const std::string& path, const CommuBook& book) {
+    return WriteFileAtomically(path, SerializeCommuBook(book));
+}
+
+}  // namespace zr

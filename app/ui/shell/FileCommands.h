@@ -1,0 +1,28 @@
+// The main window's file commands New, Open, Save and Save As with their questions. Each
+// returns true when the working set was replaced and the window must show it again
+// (`ShowListByData`); questions and file dialogs go through the context's Prompter.
+#pragma once
+
+#include <string>
+
+#include "app/core/radio/DataFile.h"
+#include "app/ui/shell/AppContext.h"
+
+namespace zr {
+
+enum class NewSource { Command, Initialise };
+
+// The file dialog filter: "Data File (*.dat)" in the current language.
+std::string DataFileFilter(const AppContext& app);
+
+// `mnuFileNew_Click`; from the initialise command without the reset confirmation.
+bool NewCommand(AppContext& app, NewSource source);
+bool OpenCommand(AppContext& app);
+// True when the file was written.
+bool SaveCommand(AppContext& app);
+bool SaveAsCommand(AppContext& app);
+
+// The text of a data-file error as the user sees it.
+std::string DataFileErrorMessage(const AppContext& app, DataFileError error);
+
+}  // namespace zr

@@ -1,0 +1,228 @@
+// New, Open, Save and Save As with their questions answered through the Prompter.
+#include <QFile>
+#include <QtTest>
+
+#include "app/core/channels/ChannelTableOps.h"
+#include "app/core/radio/DataFile.h"
+#include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/shell/FileCommands.h"
+#include "app/ui/shell/MainWindow.h"
+#include "support/UiFixture.h"
+
+using namespace zr;
+using zr::test::UiFixture;
+
+namespace {
+
+void ChangeSomething(AppContext& app) {
+    ChannelRecord r = DefaultChannelRecord(77);
+    r.Valid = 1;
+    r.RxFreq.Assign("043777500");
+    QVERIFY(AppendChannel(app.Ws.Working, r));
+    QVERIFY(IsModified(app.Ws));
+}
+
+std::vector<std::string> Texts(const ScriptedPrompter& p) {
+    std::vector<std::string> texts;
+    for (const auto& shown : p.Log) texts.push_back(shown.Text);
+    return texts;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newAsksAboutChangesAndThenTheReset_data();
+    void newAsksAboutChangesAndThenTheReset();
+    void openWithChangesCancelStopsBeforeTheDialog();
+    void openLoadsAFileAndShowsIt();
+    void openRefusesBadFilesAndKeepsEverything();
+    void saveOnAnUntitledSetGoesToSaveAs();
+    void saveOnATitledFileAsksBeforeOverwriting();
+    void saveAsAsksNoQuestionAndCancelIsSilent();
+    void saveFailureIsReported();
+};
+
+void FileCommandsTest::newAsksAboutChangesAndThenTheReset_data() {
+    QTest::addColumn<bool>("initialise");
+    QTest::addColumn<int>("changesAnswer");
+    QTest::addColumn<int>("resetAnswer");
+    QTest::addColumn<bool>("renewed");
+    QTest::addColumn<bool>("saveDialog");
+    QTest::newRow("cancel still asks the reset")
+        << false << int(PromptAnswer::Cancel) << int(PromptAnswer::Ok) << true << false;
+    QTest::newRow("no, then cancel the reset")
+        << false << int(PromptAnswer::No) << int(PromptAnswer::Cancel) << false << false;
+    QTest::newRow("yes saves first")
+        << false << int(PromptAnswer::Yes) << int(PromptAnswer::Ok) << true << true;
+    QTest::newRow("initialise skips the reset")
+        << true << int(PromptAnswer::No) << -1 << true << false;
+}
+
+void FileCommandsTest::newAsksAboutChangesAndThenTheReset() {
+    QFETCH(bool, initialise);
+    QFETCH(int, changesAnswer);
+    QFETCH(int, resetAnswer);
+    QFETCH(bool, renewed);
+    QFETCH(bool, saveDialog);
+    UiFixture f;
+    MainWindow window(*f.App);
+    ChangeSomething(*f.App);
+    window.ShowListByData();
+    f.Prompter.Answers = {PromptAnswer(changesAnswer)};
+    if (resetAnswer >= 0) f.Prompter.Answers.push_back(PromptAnswer(resetAnswer));
+    f.Prompter.FileNames = {std::nullopt};  // the Save As of "yes" is cancelled
+
+    window.Action(initialise ? "MnuSetInit" : "mnuFileNew")->trigger();
+
+    std::vector<std::string> expected = {f.Msg("9001").toStdString()};
+    if (!initialise) expected.push_back(f.BuiltInText(BuiltIn::NewDataReset).toStdString());
+    QCOMPARE(Texts(f.Prompter), expected);
+    QCOMPARE(f.Prompter.Log[0].Buttons, PromptButtons::YesNoCancel);
+    QCOMPARE(f.Prompter.Log[0].Icon, PromptIcon::Warning);
+    if (!initialise) {
+        QCOMPARE(f.Prompter.Log[1].Buttons, PromptButtons::OkCancel);
+        QCOMPARE(f.Prompter.Log[1].Icon, PromptIcon::Warning);
+    }
+    QCOMPARE(f.Prompter.FileRequests.size(), size_t(saveDialog ? 1 : 0));
+    QCOMPARE(FindChannel(f.App->Ws.Working, 77), !renewed);
+    QCOMPARE(window.Grid().Model().CellText(77, 1).isEmpty(), renewed);
+    QCOMPARE(IsModified(f.App->Ws), !renewed);
+}
+
+void FileCommandsTest::openWithChangesCancelStopsBeforeTheDialog() {
+    UiFixture f;
+    ChangeSomething(*f.App);
+    f.Prompter.Answers = {PromptAnswer::Cancel};
+    QVERIFY(!OpenCommand(*f.App));
+    QCOMPARE(Texts(f.Prompter), std::vector<std::string>{
+                                    f.BuiltInText(BuiltIn::UnsavedChangesQuestion).toStdString()});
+    QCOMPARE(f.Prompter.Log[0].Buttons, PromptButtons::YesNoCancel);
+    QVERIFY(f.Prompter.FileRequests.empty());
+    QVERIFY(FindChannel(f.App->Ws.Working, 77));
+}
+
+void FileCommandsTest::openLoadsAFileAndShowsIt() {
+    UiFixture f;
+    ChangeSomething(*f.App);
+    const std::string path = f.FolderPath("saved.dat");
+    QCOMPARE(SaveDataFile(f.App->Ws, path), DataFileError::None);
+    f.App->Ws.Band.Select(1);
+
+    UiFixture g;
+    MainWindow window(*g.App);
+    g.Prompter.FileNames = {path};
+    window.Action("mnuFileOpen")->trigger();
+    QVERIFY(g.Prompter.Log.empty());  // nothing changed, nothing asked
+    QCOMPARE(QString::fromStdString(g.Prompter.FileRequests[0].Filter),
+             g.BuiltInText(BuiltIn::DataFileType) + " (*.dat)");
+    QCOMPARE(g.App->Ws.CurrentPath, path);
+    QVERIFY(!g.App->Ws.Untitled);
+    QCOMPARE(window.Grid().Model().CellText(77, 1), QString("437.77500"));
+    QVERIFY(window.windowTitle().endsWith(":" + QString::fromStdString(path) + "]"));
+}
+
+void FileCommandsTest::openRefusesBadFilesAndKeepsEverything() {
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Message;
+    };
+    QByteArray wrongModel(int(DataFileSize), ' ');
+    wrongModel.replace(0, 7, "R9999-P");
+    const Case cases[] = {
+        {"short.dat", QByteArray(int(DataFileSize) - 1, '\0'), "File Data Error!"},
+        {"model.dat", wrongModel, "Model Error!"},
+        {"missing.dat", QByteArray(), nullptr},
+    };
+    for (const Case& c : cases) {
+        UiFixture f;
+        const std::string path = f.FolderPath(c.Name);
+        if (c.Message) {
+            QFile file(QString::fromStdString(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.Bytes);
+        }
+        ChangeSomething(*f.App);
+        const RadioDataSet before = f.App->Ws.Working;
+        f.Prompter.Answers = {PromptAnswer::No};
+        f.Prompter.FileNames = {path};
+        QVERIFY(!OpenCommand(*f.App));
+        const std::string expected =
+            c.Message ? c.Message : f.BuiltInText(BuiltIn::FileError).toStdString();
+        QCOMPARE(f.Prompter.Log.back().Text, expected);
+        QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::Ok);
+        QVERIFY(f.App->Ws.Working == before);
+        QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
+    }
+}
+
+void FileCommandsTest::saveOnAnUntitledSetGoesToSaveAs() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    const std::string path = f.FolderPath("first.dat");
+    f.Prompter.FileNames = {path};
+    window.Action("TSaveFile")->trigger();
+    QVERIFY(f.Prompter.Log.empty());
+    QCOMPARE(f.Prompter.FileRequests.size(), size_t(1));
+    QCOMPARE(QFileInfo(QString::fromStdString(path)).size(), qint64(DataFileSize));
+    QVERIFY(!f.App->Ws.Untitled);
+    QVERIFY(window.windowTitle().contains(QString::fromStdString(path)));
+}
+
+void FileCommandsTest::saveOnATitledFileAsksBeforeOverwriting() {
+    UiFixture f;
+    const std::string path = f.FolderPath("radio.dat");
+    QCOMPARE(SaveDataFile(f.App->Ws, path), DataFileError::None);
+    ChangeSomething(*f.App);
+
+    f.Prompter.Answers = {PromptAnswer::Cancel};
+    QVERIFY(!SaveCommand(*f.App));
+    const std::string question =
+        "\"radio.dat\"" + f.BuiltInText(BuiltIn::OverwriteQuestion).toStdString();
+    QCOMPARE(f.Prompter.Log.back().Text, question);
+    QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::OkCancel);
+    QCOMPARE(f.Prompter.Log.back().Icon, PromptIcon::Question);
+    QVERIFY(IsModified(f.App->Ws));
+
+    f.Prompter.Answers = {PromptAnswer::Ok};
+    QVERIFY(SaveCommand(*f.App));
+    QVERIFY(!IsModified(f.App->Ws));
+    QVERIFY(f.Prompter.FileRequests.empty());
+    // Saved even when nothing changed: the question comes every time.
+    f.Prompter.Answers = {PromptAnswer::Ok};
+    QVERIFY(SaveCommand(*f.App));
+    QCOMPARE(f.Prompter.Log.size(), size_t(3));
+}
+
+void FileCommandsTest::saveAsAsksNoQuestionAndCancelIsSilent() {
+    UiFixture f;
+    const std::string old = f.FolderPath("old.dat");
+    QCOMPARE(SaveDataFile(f.App->Ws, old), DataFileError::None);
+    f.Prompter.FileNames = {std::nullopt};
+    QVERIFY(!SaveAsCommand(*f.App));
+    QCOMPARE(f.App->Ws.CurrentPath, old);
+    QCOMPARE(f.Prompter.FileRequests.back().SuggestedName, old);
+
+    const std::string other = f.FolderPath("other.dat");
+    QFile(QString::fromStdString(other)).open(QIODevice::WriteOnly);  // exists already
+    f.Prompter.FileNames = {other};
+    QVERIFY(SaveAsCommand(*f.App));
+    QVERIFY(f.Prompter.Log.empty());
+    QCOMPARE(f.App->Ws.CurrentPath, other);
+    QCOMPARE(QFileInfo(QString::fromStdString(other)).size(), qint64(DataFileSize));
+}
+
+void FileCommandsTest::saveFailureIsReported() {
+    UiFixture f;
+    ChangeSomething(*f.App);
+    f.Prompter.FileNames = {f.FolderPath("no-such-folder/x.dat")};
+    QVERIFY(!SaveAsCommand(*f.App));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text), f.BuiltInText(BuiltIn::FileError));
+    QVERIFY(f.App->Ws.Untitled);
+    QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

@@ -1,0 +1,255 @@
+// The main window as a user meets it: texts in both languages and after a switch, the
+// entries that stay hidden or depend on start-up files, placeholders for windows still to
+// come, the view toggles, and what is stored at exit.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/startup/ViewSettings.h"
+#include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/parts/FormTexts.h"
+#include "app/ui/shell/LanguageDialog.h"
+#include "app/ui/shell/MainWindow.h"
+#include "app/ui/parts/UiTexts.h"
+#include "support/UiFixture.h"
+
+using namespace zr;
+using zr::test::UiFixture;
+
+namespace {
+
+QString NodeText(QTreeWidget& tree, const QString& key) {
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->data(0, Qt::UserRole).toString() == key) return root->child(i)->text(0);
+    }
+    return {};
+}
+
+// Answers the next modal dialog once it is open.
+template <class Dialog, class F>
+void WhenModal(F act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void showsTheTextsOfTheStartLanguage_data();
+    void showsTheTextsOfTheStartLanguage();
+    void languageSwitchRelabelsTheWindow();
+    void hiddenEntriesStayHidden();
+    void startFilesDecideSomeEntries();
+    void windowsNotBuiltYetSaySo();
+    void viewTogglesHideAndShowTheBars();
+    void closingStoresPositionAndViewSettings();
+    void narrowResizeIsRefused();
+};
+
+void MainWindowTest::showsTheTextsOfTheStartLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(EnglishLanguage);
+    QTest::newRow("Chinese") << int(ChineseLanguage);
+}
+
+void MainWindowTest::showsTheTextsOfTheStartLanguage() {
+    QFETCH(int, language);
+    UiFixture f(language);
+    MainWindow window(*f.App);
+
+    const struct {
+        const char* Menu;
+        int Key;
+    } menus[] = {{"mnuFile", 1000}, {"MnuModel", 1060}, {"mnuEdit", 1010}, {"MnuSet", 1030},
+                 {"mnuPro", 1040},  {"MnuView", 1020},  {"MnuHelp", 1050}};
+    for (const auto& m : menus) {
+        QVERIFY2(!f.Text(m.Key).isEmpty(), m.Menu);
+        QCOMPARE(window.Menu(m.Menu)->title(), f.Text(m.Key));
+    }
+    QCOMPARE(window.Action("mnuFileNew")->text(), f.Text(1001));
+    QCOMPARE(window.Action("MnuProWrite")->text(), f.Text(1042));
+    QCOMPARE(window.Action("TCommRead")->toolTip(), PlainCaption(f.Text(1041)));
+    QVERIFY(!window.Action("TCommRead")->toolTip().contains('&'));
+    QCOMPARE(NodeText(window.Tree(), "N1"), QString("CH"));
+    QCOMPARE(NodeText(window.Tree(), "N9"), f.Text(5028));
+    QCOMPARE(window.Grid().model()->headerData(0, Qt::Horizontal).toString(), f.Text(1101));
+    QCOMPARE(window.Grid().model()->headerData(7, Qt::Horizontal).toString(),
+             f.Text(1107) + "\n" + f.Text(1112));
+    QCOMPARE(window.windowTitle(),
+             "ZR_R5920[R5920-P:UHF{Rx(430 - 440 MHz) Tx(430 - 440 MHz)} VHF{Rx(144 - 148 MHz) "
+             "Tx(144 - 148 MHz)}][" +
+                 f.Text(2012) + ":new.dat]");
+    QCOMPARE(window.font().family(), QString::fromStdString(f.App->Texts.FontName()));
+}
+
+void MainWindowTest::languageSwitchRelabelsTheWindow() {
+    UiFixture f(EnglishLanguage);
+    MainWindow window(*f.App);
+    const QString englishFile = f.Text(1000);
+    const QString englishTip = window.Action("TNewFile")->toolTip();
+
+    WhenModal<LanguageDialog>([](LanguageDialog& dialog) {
+        QCOMPARE(dialog.List().currentIndex(), 0);
+        dialog.List().setCurrentIndex(1);
+        dialog.findChild<QPushButton*>("CommandOK")->click();
+    });
+    window.Action("MnuSetLanguage")->trigger();
+
+    QCOMPARE(f.Settings.LanguageIndex, ChineseLanguage);
+    QCOMPARE(f.Settings.LanguageFile, std::string("language/chinese.ini"));
+    QVERIFY(f.Text(1000) != englishFile);
+    QCOMPARE(window.Menu("mnuFile")->title(), f.Text(1000));
+    QCOMPARE(window.Action("mnuFileOpen")->text(), f.Text(1002));
+    QCOMPARE(NodeText(window.Tree(), "N4"), f.Text(5021));
+    QCOMPARE(window.Grid().model()->headerData(2, Qt::Horizontal).toString(), f.Text(1103));
+    QVERIFY(window.windowTitle().contains(f.Text(2012) + ":new.dat"));
+    // Tooltips follow the switch too: a half-translated toolbar helps nobody.
+    QVERIFY(window.Action("TNewFile")->toolTip() != englishTip);
+    QCOMPARE(window.Action("TNewFile")->toolTip(), PlainCaption(f.Text(1001)));
+
+    // Cancel leaves the language as it is.
+    WhenModal<LanguageDialog>([](LanguageDialog& dialog) {
+        QCOMPARE(dialog.List().currentIndex(), 1);
+        dialog.List().setCurrentIndex(0);
+        dialog.findChild<QPushButton*>("CommandCancel")->click();
+    });
+    window.Action("MnuSetLanguage")->trigger();
+    QCOMPARE(f.Settings.LanguageIndex, ChineseLanguage);
+}
+
+void MainWindowTest::hiddenEntriesStayHidden() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    for (const char* name : {"mnuFilePrint", "MnuViewRadio", "MnuViewScan", "MnuViewAlert",
+                             "MnuViewToneTip", "mnuTestData", "mnuProReadReset", "mnuProWriteReset",
+                             "MnuHelpContent", "MnuHelpAutoTest", "MnuView2Tone"}) {
+        QVERIFY2(!window.Action(name)->isVisible(), name);
+    }
+    for (const char* name : {"mnuFileNew", "MnuViewDTMF", "MnuView5Tone", "MnuEMg", "mnuProRead"}) {
+        QVERIFY2(window.Action(name)->isVisible(), name);
+    }
+    // Relabelling after a switch does not bring hidden entries back.
+    window.Form_ReLoad();
+    QVERIFY(!window.Action("mnuTestData")->isVisible());
+}
+
+void MainWindowTest::startFilesDecideSomeEntries() {
+    struct Case {
+        const char* Edition;
+        bool Factory;
+        std::int16_t TwoTone;
+    };
+    for (const Case c : {Case{"Soft_English", true, 1}, Case{"Soft_China", false, 0}}) {
+        UiFixture f;
+        f.Settings.EditionString = c.Edition;
+        f.Settings.View.TwoToneEnabled = c.TwoTone;
+        if (c.Factory) QFile(f.Folder() + "/TestData.ini").open(QIODevice::WriteOnly);
+        f.App->FactoryMode = FindFactoryMarker(f.Settings.ProgramFolder);
+        QCOMPARE(f.App->FactoryMode, c.Factory);
+        MainWindow window(*f.App);
+        QCOMPARE(window.Action("MnuSetLanguage")->isEnabled(), !c.Factory);
+        QCOMPARE(window.Action("MnuHelpAutoTest")->isVisible(), c.Factory);
+        QCOMPARE(window.Action("MnuView2Tone")->isVisible(), c.TwoTone != 0);
+    }
+}
+
+void MainWindowTest::windowsNotBuiltYetSaySo() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    const std::string notYet = NotAvailableText(EnglishLanguage).toStdString();
+
+    window.Action("MnuViewSetMode")->trigger();
+    QCOMPARE(f.Prompter.Log.size(), size_t(1));
+    QCOMPARE(f.Prompter.Log.back().Text, notYet);
+    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Title), PlainCaption(f.Text(1021)));
+
+    window.TreeNodeClicked("N8");
+    QCOMPARE(f.Prompter.Log.size(), size_t(2));
+    window.TreeNodeClicked("N1");  // the grid itself
+    window.TreeNodeClicked("N0");  // the root does nothing
+    QCOMPARE(f.Prompter.Log.size(), size_t(2));
+
+    // Enter on a grid cell opens the channel edit window on that cell.
+    window.Grid().SetCurrentCell(5, 3);
+    QTest::keyClick(&window.Grid(), Qt::Key_Return);
+    QCOMPARE(f.Prompter.Log.size(), size_t(3));
+    QCOMPARE(f.App->EditRow, 5);
+    QCOMPARE(f.App->EditColumn, 3);
+
+    // A later window plugs in without touching the menus.
+    int opened = 0;
+    window.SetWindowOpener(WindowId::ChannelEdit, [&] { ++opened; });
+    window.Action("mnuEditCH")->trigger();
+    QCOMPARE(opened, 1);
+}
+
+void MainWindowTest::viewTogglesHideAndShowTheBars() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* toolBar = window.findChild<QToolBar*>("tbToolBar");
+    QVERIFY(toolBar->isVisible());
+    const int treeTop = window.Tree().mapTo(&window, QPoint()).y();
+
+    window.Action("MnuViewToolBar")->trigger();
+    QVERIFY(!window.Action("MnuViewToolBar")->isChecked());
+    QVERIFY(!toolBar->isVisible());
+    QTRY_VERIFY(window.Tree().mapTo(&window, QPoint()).y() < treeTop);
+
+    window.Action("MnuViewStatusBar")->trigger();
+    QVERIFY(!window.statusBar()->isVisible());
+    window.Action("MnuViewToolBar")->trigger();
+    window.Action("MnuViewStatusBar")->trigger();
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(window.statusBar()->isVisible());
+}
+
+void MainWindowTest::closingStoresPositionAndViewSettings() {
+    UiFixture f;
+    f.Settings.View = {7, 1, -3, 9};
+    {
+        MainWindow window(*f.App);
+        window.show();
+        window.resize(900, 600);
+        QVERIFY(window.close());
+    }
+    QSettings stored(f.App->WindowSettingsFile, QSettings::IniFormat);
+    // 15 twips to the pixel at the test screen's 96 dpi.
+    QCOMPARE(stored.value("Settings/MainWidth").toInt(), 900 * 15);
+    QCOMPARE(stored.value("Settings/MainHeight").toInt(), 600 * 15);
+    QVERIFY(stored.contains("Settings/MainLeft"));
+    QVERIFY(stored.contains("Settings/MainTop"));
+    QCOMPARE(ReadViewSettings(f.Settings.ViewSettingsPath()), (ViewSettings{7, 1, -3, 9}));
+
+    // The next start opens where the last one closed.
+    MainWindow again(*f.App);
+    QCOMPARE(again.size(), QSize(900, 600));
+}
+
+void MainWindowTest::narrowResizeIsRefused() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    window.resize(50, 400);
+    QCOMPARE(window.width(), 200);  // 3000 twips
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
