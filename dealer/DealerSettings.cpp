@@ -1,13 +1,14 @@
 // mysetup.ini of the dealer tool and the port choice.
 #include "dealer/DealerSettings.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
 
 #include "app/startup/ProfileFile.h"
+#include "app/startup/SettingsFileLocation.h"
+#include "common/platform/UserFolders.h"
 
 namespace zr {
 
@@ -16,9 +17,9 @@ constexpr const char* Section = "language";
 constexpr const char* PortKey = "comPort";
 }  // namespace
 
-std::filesystem::path DealerSettingsPath() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return std::filesystem::path(base.toStdString()) / "zr5920" / "dealer" / "mysetup.ini";
+std::filesystem::path DealerSettingsPath(const std::filesystem::path& programFolder) {
+    return SettingsFileToUse(programFolder / "mysetup.ini",
+                             UserConfigFolder() / "dealer" / "mysetup.ini");
 }
 
 int ReadDealerPort(const std::filesystem::path& file) {

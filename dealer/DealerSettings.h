@@ -8,8 +8,9 @@
 
 namespace zr {
 
-// <per-user config folder>/zr5920/dealer/mysetup.ini
-std::filesystem::path DealerSettingsPath();
+// mysetup.ini beside the program while that folder can be written, otherwise (or once it
+// exists) the user's copy <per-user config folder>/zr5920/dealer/mysetup.ini.
+std::filesystem::path DealerSettingsPath(const std::filesystem::path& programFolder);
 
 // 0 when the file, the key or a number is missing.
 int ReadDealerPort(const std::filesystem::path& file);

@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
 
     const QDate today = QDate::currentDate();
     zr::FrmMain::Setup setup;
-    setup.SettingsFile = zr::DealerSettingsPath();
+    setup.SettingsFile =
+        zr::DealerSettingsPath(QCoreApplication::applicationDirPath().toStdU16String());
     setup.Language = zr::DealerLanguageForLocale(zr::SystemDefaultLocaleId());
     setup.Today = {today.year(), today.month(), today.day(),
                    QLocale::system().toString(today, QLocale::ShortFormat).toStdString()};

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/startup/SettingsFileLocation.h"
 #include "app/startup/ViewSettings.h"
 
 namespace zr {
@@ -24,6 +25,9 @@ inline constexpr std::int16_t ChineseLanguage = 2;
 
 struct ProgramSettings {
     std::filesystem::path ProgramFolder;
+    // Where the user's own copies of mysetup.ini and Setting.ini go when the program folder
+    // cannot be written (same names below it); empty: always the program folder's files.
+    std::filesystem::path UserFolder;
 
     std::string EditionString;
     std::int16_t LanguageIndex = EnglishLanguage;
@@ -38,9 +42,18 @@ struct ProgramSettings {
     double FmHighMHz = 108.0;
 
     std::filesystem::path CountryDataPath() const { return ProgramFolder / CountryDataFileName; }
-    std::filesystem::path MySetupPath() const { return ProgramFolder / MySetupFileName; }
-    std::filesystem::path ViewSettingsPath() const { return ProgramFolder / ViewSettingsFileName; }
+    // The copy to read and write now (see SettingsFileToUse).
+    std::filesystem::path MySetupPath() const { return UserSettingsFile(MySetupFileName); }
+    std::filesystem::path ViewSettingsPath() const {
+        return UserSettingsFile(ViewSettingsFileName);
+    }
     std::filesystem::path LanguageFilePath() const { return ProgramFolder / LanguageFile; }
+
+private:
+    std::filesystem::path UserSettingsFile(std::string_view name) const {
+        return SettingsFileToUse(ProgramFolder / name,
+                                 UserFolder.empty() ? std::filesystem::path() : UserFolder / name);
+    }
 };
 
 }  // namespace zr

@@ -32,6 +32,7 @@ std::int16_t ValidatePortNumber(std::int16_t configured, const std::vector<std::
 ProgramSettings RunStartupSequence(const StartupEnvironment& environment) {
     ProgramSettings settings;
     settings.ProgramFolder = environment.ProgramFolder;
+    settings.UserFolder = environment.UserFolder;
     settings.EditionString = ReadEditionString(settings.CountryDataPath());
     settings.SavedDecimalSeparator = environment.UserDecimalSeparator;
     SelectLanguage(settings,

@@ -40,6 +40,7 @@ struct StartupEnvironment {
     std::string UserDecimalSeparator;  // see UserDecimalSeparator()
     // The usable serial port numbers in the order the system lists them.
     std::function<std::vector<std::int16_t>()> ListPorts;
+    std::filesystem::path UserFolder = {};  // see ProgramSettings::UserFolder
 };
 
 // English for the English edition, otherwise Chinese exactly on a Chinese (PRC) system.
@@ -54,9 +55,10 @@ void SelectLanguage(ProgramSettings& settings, std::int16_t languageIndex);
 // The configured port when the system still has it, else the first listed port, else 0.
 std::int16_t ValidatePortNumber(std::int16_t configured, const std::vector<std::int16_t>& ports);
 
-// Reads CountryData.ini, mysetup.ini and Setting.ini from the program folder, decides
-// language and port, and writes back mysetup.ini: "IsFirstRun=0" when it read true and
-// "comPort" on every start. A failed write changes nothing in the result.
+// Reads CountryData.ini from the program folder and mysetup.ini and Setting.ini from there or
+// from the user's copies, decides language and port, and writes back mysetup.ini:
+// "IsFirstRun=0" when it read true and "comPort" on every start. A failed write changes
+// nothing in the result.
 ProgramSettings RunStartupSequence(const StartupEnvironment& environment);
 
 }  // namespace zr

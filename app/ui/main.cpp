@@ -9,6 +9,7 @@
 #include "app/ui/shell/AppContext.h"
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
+#include "common/platform/UserFolders.h"
 #include "app/ui/shell/SplashWindow.h"
 #include "app/ui/parts/ToolIcons.h"
 #include "common/serial/PortDirectory.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     zr::FixNumberFormat();
 
     zr::StartupEnvironment environment;
-    environment.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    environment.ProgramFolder = QCoreApplication::applicationDirPath().toStdU16String();
+    environment.UserFolder = zr::UserConfigFolder();
     environment.SystemLocaleId = zr::SystemDefaultLocaleId();
     environment.UserDecimalSeparator = zr::UserDecimalSeparator();
     environment.ListPorts = [] {

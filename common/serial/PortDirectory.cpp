@@ -1,5 +1,7 @@
 #include "common/serial/PortDirectory.h"
 
+#include "common/platform/UserFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +43,12 @@ std::vector<SystemPort> SystemPorts() {
     std::vector<SystemPort> ports;
     for (const auto& info : QSerialPortInfo::availablePorts()) {
         SystemPort p;
+#ifdef Q_OS_WIN
+        p.Device = info.portName().toStdString();
+#else
         p.Device = info.systemLocation().toStdString();
+#endif
+        p.Description = info.description().trimmed().toStdString();
         if (info.hasVendorIdentifier() && info.hasProductIdentifier() &&
             !info.serialNumber().isEmpty()) {
             p.Key = QStringLiteral("usb:%1:%2:%3")
@@ -108,7 +115,12 @@ std::optional<int> ParsePortNumber(const std::string& name) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (prefix != "COM") return std::nullopt;
     auto digits = name.substr(3);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // A port list's text carries the adapter's description after the name.
+    if (auto described = digits.find(" ("); described != std::string::npos && name.back() == ')') {
+        digits.resize(described);
+    }
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     return std::stoi(digits.substr(0, 3));
@@ -146,25 +158,39 @@ std::vector<PortEntry> AssignPortNumbers(const std::vector<SystemPort>& system, 
         listed.emplace(number, port.Device);  // a hand-made entry of that number wins
     }
     std::vector<PortEntry> entries;
-    for (const auto& [number, device] : listed) entries.push_back({number, device});
+    for (const auto& [number, device] : listed) {
+        auto found = std::find_if(system.begin(), system.end(),
+                                  [&](const SystemPort& p) { return p.Device == device; });
+        entries.push_back({number, device, found != system.end() ? found->Description : ""});
+    }
     return entries;
+}
+
+std::vector<PortEntry> NamedPortEntries(const std::vector<SystemPort>& system) {
+    std::map<int, PortEntry> byNumber;
+    for (const auto& port : system) {
+        if (auto n = ParsePortNumber(port.Device)) {
+            byNumber.emplace(*n, PortEntry{*n, port.Device, port.Description});
+        }
+    }
+    std::vector<PortEntry> entries;
+    for (auto& [number, entry] : byNumber) entries.push_back(std::move(entry));
+    return entries;
+}
+
+std::string PortListText(const PortEntry& entry) {
+    if (entry.Description.empty()) return entry.Name();
+    return entry.Name() + " (" + entry.Description + ")";
 }
 
 std::string PortMapPath() {
     if (const char* env = std::getenv("ZR5920_PORT_MAP"); env && *env) return env;
-    auto base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return (base + "/zr5920/ports.ini").toStdString();
+    return (UserConfigFolder() / "ports.ini").string();
 }
 
 std::vector<PortEntry> PortDirectory::ListSerialPorts() const {
 #ifdef Q_OS_WIN
-    std::vector<PortEntry> entries;
-    for (const auto& info : QSerialPortInfo::availablePorts()) {
-        if (auto n = ParsePortNumber(info.portName().toStdString())) {
-            entries.push_back({*n, info.portName().toStdString()});
-        }
-    }
-    return entries;
+    return NamedPortEntries(SystemPorts());
 #else
     auto map = ReadPortMap();
     auto before = map;

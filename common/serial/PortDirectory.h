@@ -14,7 +14,7 @@
 // '#' or ';' are ignored): a value starting with '/' is a device path, any other value a
 // remembered device key. It lives at $ZR5920_PORT_MAP when that is set, otherwise at
 // <per-user config folder>/zr5920/ports.ini.
-// On Windows the system's own COMn names are used as they are.
+// On Windows the system's own COMn names are used as they are, and no port map is kept.
 #pragma once
 
 #include <functional>
@@ -32,14 +32,16 @@ inline constexpr int LastPortNumber = 999;
 struct PortEntry {
     int Number = 0;
     std::string Device;
+    std::string Description = {};  // the adapter as the system describes it; may be empty
     std::string Name() const { return "COM" + std::to_string(Number); }
     bool operator==(const PortEntry&) const = default;
 };
 
 // A device the system reports, with what identifies it across reboots and re-plugging.
 struct SystemPort {
-    std::string Device;  // "/dev/ttyUSB0"
-    std::string Key;     // "usb:0403:6001:A12B" or "dev:/dev/ttyUSB0"
+    std::string Device;       // "/dev/ttyUSB0"; on Windows the port name "COM3"
+    std::string Key;          // "usb:0403:6001:A12B" or "dev:/dev/ttyUSB0"
+    std::string Description = {};  // "USB-Serial Controller", when the system knows one
 };
 
 // Number -> value, as in the file.
@@ -48,8 +50,8 @@ using PortMap = std::map<int, std::string>;
 PortMap ParsePortMap(const std::string& text);
 std::string FormatPortMap(const PortMap& map);
 
-// "COM12" -> 12 (the number text is cut to its first three digits); nullopt for anything
-// else.
+// "COM12" or "COM12 (description)" -> 12 (the number text is cut to its first three
+// digits); nullopt for anything else.
 std::optional<int> ParsePortNumber(const std::string& name);
 
 // The listing rules above, without touching the system: `exists` tells whether a mapped
@@ -57,6 +59,13 @@ std::optional<int> ParsePortNumber(const std::string& name);
 // number.
 std::vector<PortEntry> AssignPortNumbers(const std::vector<SystemPort>& system, PortMap& map,
                                          const std::function<bool(const std::string&)>& exists);
+
+// The Windows listing: every port whose name is COMn, by number; other names are left out.
+std::vector<PortEntry> NamedPortEntries(const std::vector<SystemPort>& system);
+
+// "COM3" alone, or "COM3 (USB-Serial Controller)" when the adapter is described, as the port
+// lists show it; ParsePortNumber reads the number back from either.
+std::string PortListText(const PortEntry& entry);
 
 std::string PortMapPath();
 

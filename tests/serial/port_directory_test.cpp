@@ -20,8 +20,25 @@ TEST(PortDirectory, PortNumbersFromNames) {
     const Case cases[] = {
         {"COM1", 1},  {"COM12", 12},      {"com7", 7},   {"COM1234", 123}, {"COM", {}},
         {"COMX", {}}, {"/dev/ttyS0", {}}, {"COM1a", {}}, {"PORT3", {}},
+        {"COM3 (USB-Serial Controller)", 3}, {"COM3 (x", {}}, {"COM (x)", {}}, {"COM3 x)", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePortNumber(c.name), c.number) << c.name;
+}
+
+TEST(PortDirectory, SystemNamedPortsAreListedByNumberWithTheirDescription) {
+    const std::vector<SystemPort> system = {
+        {"COM10", "", "USB-Serial Controller"},
+        {"COM3", "", ""},
+        {"LPT1", "", "Printer Port"},
+        {"COM1", "", "Communications Port"},
+    };
+    const std::vector<PortEntry> want = {{1, "COM1", "Communications Port"},
+                                         {3, "COM3", ""},
+                                         {10, "COM10", "USB-Serial Controller"}};
+    EXPECT_EQ(NamedPortEntries(system), want);
+    for (const auto& entry : want) EXPECT_EQ(ParsePortNumber(PortListText(entry)), entry.Number);
+    EXPECT_EQ(PortListText(want[0]), "COM1 (Communications Port)");
+    EXPECT_EQ(PortListText(want[1]), "COM3");
 }
 
 TEST(PortDirectory, MapFileRoundTripsAndSkipsJunk) {
