@@ -196,7 +196,8 @@ class RowImport {
     }
 
     // The CTCSS index a used side stores; a tone off the table becomes the user-defined one.
-    bool UsedCtcss(const ToneSide& side, std::int16_t& index, std::optional<int>& userTenths) {
+    bool UsedCtcss(const ToneSide& side, std::int16_t& index) {
+        std::optional<int>& userTenths = userTenths_;
         const std::string text = Text(side.Column);
         if (auto standard = StandardCtcssIndex(text)) {
             index = static_cast<std::int16_t>(*standard);
@@ -240,15 +241,19 @@ class RowImport {
     }
 
     // A tone column the mode does not use still restores the value the radio keeps for it,
-    // when it holds one; anything else leaves the value as it was.
-    void UnusedCtcss(CsvColumn column, std::int16_t& index, const std::optional<int>& userTenths) {
+    // when it holds one it can keep exactly; anything else leaves the value as it was.
+    void UnusedCtcss(CsvColumn column, std::int16_t& index) {
         const std::string text = Text(column);
         if (auto standard = StandardCtcssIndex(text)) {
             index = static_cast<std::int16_t>(*standard);
-        } else if (auto hz = ParseNumber(text);
-                   hz && std::lround(*hz * 10) == userTenths.value_or(record_.CustomCtcss)) {
-            index = CustomCtcssIndex;
+            return;
         }
+        const auto hz = ParseNumber(text);
+        if (!hz) return;
+        const int tenths = UserToneTenths(*hz);
+        if (std::fabs(*hz * 10 - tenths) > 1e-6 || (userTenths_ && *userTenths_ != tenths)) return;
+        userTenths_ = tenths;
+        index = CustomCtcssIndex;
     }
     void UnusedDcs(CsvColumn column, int position, std::int16_t& stored) {
         const auto code = DcsCodeOfText(Text(column));
@@ -259,17 +264,16 @@ class RowImport {
     bool Tones() {
         const auto use = ToneUseOfRow();
         if (!use) return false;
-        std::optional<int> userTenths;
         ChannelRecord& r = record_;
-        if (use->Tx.Type == 1 && !UsedCtcss(use->Tx, r.TxCtcss, userTenths)) return false;
-        if (use->Rx.Type == 1 && !UsedCtcss(use->Rx, r.RxCtcss, userTenths)) return false;
+        if (use->Tx.Type == 1 && !UsedCtcss(use->Tx, r.TxCtcss)) return false;
+        if (use->Rx.Type == 1 && !UsedCtcss(use->Rx, r.RxCtcss)) return false;
         if (use->Tx.Type == 2 && !UsedDcs(use->Tx, 0, r.TxDcs)) return false;
         if (use->Rx.Type == 2 && !UsedDcs(use->Rx, 1, r.RxDcs)) return false;
-        if (use->Tx.Type != 1) UnusedCtcss(CsvColumn::rToneFreq, r.TxCtcss, userTenths);
-        if (use->Rx.Type != 1) UnusedCtcss(CsvColumn::cToneFreq, r.RxCtcss, userTenths);
+        if (use->Tx.Type != 1) UnusedCtcss(CsvColumn::rToneFreq, r.TxCtcss);
+        if (use->Rx.Type != 1) UnusedCtcss(CsvColumn::cToneFreq, r.RxCtcss);
         if (use->Tx.Type != 2) UnusedDcs(CsvColumn::DtcsCode, 0, r.TxDcs);
         if (use->Rx.Type != 2) UnusedDcs(CsvColumn::RxDtcsCode, 1, r.RxDcs);
-        if (userTenths) r.CustomCtcss = static_cast<std::int16_t>(*userTenths);
+        if (userTenths_) r.CustomCtcss = static_cast<std::int16_t>(*userTenths_);
         r.TxToneType = static_cast<std::int16_t>(use->Tx.Type);
         r.RxToneType = static_cast<std::int16_t>(use->Rx.Type);
         return true;
@@ -349,6 +353,7 @@ class RowImport {
     ChannelRecord record_;
     std::vector<CsvReason> adjusted_;
     std::optional<CsvReason> refused_;
+    std::optional<int> userTenths_;  // the one user-defined tone the row needs
 };
 
 int UsedMemorySlots(const RadioDataSet& set) {
