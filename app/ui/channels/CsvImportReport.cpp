@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/channels/ChannelCsvReasons.h"
 #include "app/ui/parts/DialogParts.h"
@@ -53,7 +55,7 @@ QString ReasonsText(const AppContext& app, const CsvImportRow& row) {
     for (const CsvReason& reason : row.Reasons) {
         reasons << Utf8(FillCsvReason(app.Text(CsvReasonTextKey(reason.Kind)), reason));
     }
-    return reasons.join(QLatin1Char(' '));
+    return reasons.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -86,8 +88,12 @@ CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& pla
             rows_->setItem(r, c, item);
         }
     }
+    // Every reason on a line of its own, all of it readable without scrolling sideways.
     rows_->resizeColumnsToContents();
+    rows_->resizeRowsToContents();
     rows_->horizontalHeader()->setStretchLastSection(true);
+    int tableWidth = rows_->frameWidth() * 2 + rows_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColumnCount; ++c) tableWidth += rows_->columnWidth(c);
 
     summary_->setObjectName(QStringLiteral("LabelSummary"));
     QString summary = Utf8(app.Text(SummaryKey))
@@ -109,7 +115,8 @@ CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& pla
     layout->addWidget(summary_);
     layout->addWidget(rows_, 1);
     layout->addLayout(buttons.Row);
-    resize(760, 420);
+    resize(std::clamp(tableWidth + 24, 640, 1100), 440);
+    ok_->setFocus();
 }
 
 }  // namespace zr
