@@ -48,10 +48,7 @@ int RunCsvExport(const std::vector<std::string>& argv) {
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    const std::string csv = ExportChannelsCsv(ws.Working);
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(csv.data()),
-                                              csv.size());
-    if (!WriteFileAtomically(args.Positional()[1], bytes)) {
+    if (!WriteChannelsCsv(ws.Working, args.Positional()[1])) {
         return Fail(DataFileErrorText(DataFileError::FileError));
     }
     return ExitOk;

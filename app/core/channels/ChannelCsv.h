@@ -60,6 +60,9 @@ inline constexpr std::array<std::string_view, 9> CsvStepTexts = {
 std::vector<std::string> ChannelCsvFields(const ChannelRecord& record);
 // The header and one row for every used memory channel, by ascending location.
 std::string ExportChannelsCsv(const RadioDataSet& set);
+// The same list written to a file through the data files' crash-safe save; false when the
+// file could not be written, the old one then left as it was.
+bool WriteChannelsCsv(const RadioDataSet& set, const std::string& path);
 
 // ---- import ----------------------------------------------------------------------------------
 

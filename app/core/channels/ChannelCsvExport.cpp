@@ -7,6 +7,7 @@
 #include "app/core/channels/ChannelValueChecks.h"
 #include "app/core/channels/Conversions.h"
 #include "app/core/channels/CsvText.h"
+#include "app/core/radio/DataFile.h"
 
 namespace zr {
 namespace {
@@ -104,6 +105,12 @@ std::string ExportChannelsCsv(const RadioDataSet& set) {
         if (record.Valid == 1) text += CsvLine(ChannelCsvFields(record));
     }
     return text;
+}
+
+bool WriteChannelsCsv(const RadioDataSet& set, const std::string& path) {
+    const std::string csv = ExportChannelsCsv(set);
+    return WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
 }
 
 }  // namespace zr

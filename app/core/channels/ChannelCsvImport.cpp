@@ -25,11 +25,7 @@ bool SameWord(std::string_view a, std::string_view b) {
            });
 }
 
-std::string Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return std::string(text);
-}
+std::string Trim(std::string_view text) { return std::string(TrimBlanks(text)); }
 
 std::string_view NameOf(CsvColumn column) { return CsvColumnNames[static_cast<int>(column)]; }
 

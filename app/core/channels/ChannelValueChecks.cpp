@@ -13,12 +13,6 @@ constexpr int FractionDigits = 5;  // 10 Hz in MHz
 constexpr std::int64_t UnitsPerMHz = 100000;
 constexpr std::int64_t MaxUnits = 999999999;  // nine digits
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 bool AllDigits(std::string_view text) {
     for (char c : text) {
         if (c < '0' || c > '9') return false;
@@ -29,6 +23,12 @@ bool AllDigits(std::string_view text) {
 std::string LimitText(double value) { return FormatNumber(value, "0"); }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
 
 std::optional<MHzUnits> ParseMHzUnits(std::string_view text) {
     text = TrimBlanks(text);

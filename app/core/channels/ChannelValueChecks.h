@@ -14,6 +14,9 @@
 
 namespace zr {
 
+// The text without blanks (spaces, tabs) at either end, as list fields are compared.
+std::string_view TrimBlanks(std::string_view text);
+
 // A frequency in the record's unit of 10 Hz, read exactly from a MHz text such as
 // "430.125000". Digits past the fifth decimal do not fit the record and are cut.
 struct MHzUnits {

@@ -1,8 +1,6 @@
 // CSV import and export of the memory channels.
 #include "app/ui/channels/CsvChannelCommands.h"
 
-#include <span>
-
 #include "app/core/radio/DataFile.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvImportReport.h"
@@ -52,10 +50,7 @@ void ApplyCsvImport(AppContext& app, ChannelGrid& grid, const CsvImportPlan& pla
 bool ExportChannelsToCsv(AppContext& app) {
     const auto path = app.Ask.SaveFileName(CsvFileRequest(app, 8316));
     if (!path || path->empty()) return false;
-    const std::string csv = ExportChannelsCsv(app.Ws.Working);
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(csv.data()),
-                                              csv.size());
-    if (WriteFileAtomically(*path, bytes)) return true;
+    if (WriteChannelsCsv(app.Ws.Working, *path)) return true;
     ShowFileError(app);
     return false;
 }

@@ -3,6 +3,8 @@
 // another order, the rows a list skips, and export then import giving the same channels.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -330,6 +332,51 @@ TEST(ChannelCsvExport, RowsOfEveryKind) {
         "8,,146.000000,,0.000000,Cross,62.5,254.1,021,NN,021,->Tone,NFM,5.00,,Middle,,,,,\r\n"
         "200,,430.000000,,0.000000,Cross,62.5,62.5,777,NN,021,DTCS->Tone,NFM,5.00,,High,,,,,\r\n";
     EXPECT_EQ(csv, want);
+}
+
+// Lists from outside are anything: damaged copies of a good list and plain noise must give a
+// plan whose every stored channel is a memory channel on a frequency of the band.
+TEST(ChannelCsvImport, DamagedListsNeverGiveAChannelOutsideTheRules) {
+    const std::string good = ExportChannelsCsv(RoundTripFixture());
+    const std::string alphabet = ",\"\r\n.-+0123456789 SRNTDCxX>\xEF\xBB\xBF";
+    std::mt19937 random(5920);
+    const BandSlots bands = Band0();
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = round % 3 == 0 ? std::string() : good;
+        const int edits = 1 + static_cast<int>(random() % 40);
+        for (int e = 0; e < edits; ++e) {
+            const char c = round % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
+            const std::size_t at = text.empty() ? 0 : random() % text.size();
+            if (random() % 2 && !text.empty()) {
+                text[at] = c;
+            } else {
+                text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c);
+            }
+        }
+        RadioDataSet set = RoundTripFixture();
+        const CsvImportPlan plan = PlanChannelImport(text, set, bands, round % 4 == 1);
+        if (!plan.Readable) {
+            EXPECT_TRUE(plan.Rows.empty());
+            continue;
+        }
+        for (const CsvImportRow& row : plan.Rows) {
+            if (row.Outcome != CsvRowOutcome::Imported && row.Outcome != CsvRowOutcome::Adjusted) continue;
+            const ChannelRecord& r = row.Record;
+            ASSERT_GE(r.Number, 1);
+            ASSERT_LE(r.Number, MemoryChannelCount);
+            ASSERT_EQ(r.Valid, 1);
+            const double rx = std::stod(r.RxFreq.Raw()) / 100000;
+            ASSERT_TRUE((rx >= 430 && rx <= 440) || (rx >= 144 && rx <= 148)) << r.RxFreq.Raw();
+            ASSERT_TRUE(r.TxMode >= 0 && r.TxMode <= 3);
+            ASSERT_TRUE(r.TxCtcss >= 0 && r.TxCtcss <= CustomCtcssIndex);
+            ASSERT_TRUE(r.RxCtcss >= 0 && r.RxCtcss <= CustomCtcssIndex);
+            ASSERT_TRUE(r.TxDcs >= 0 && r.TxDcs < 1024 && r.RxDcs >= 0 && r.RxDcs < 1024);
+            ASSERT_TRUE(r.CustomCtcss >= 500 && r.CustomCtcss <= 2600);
+            for (char c : r.Name.Trimmed()) ASSERT_TRUE(std::isupper(c) || std::isdigit(c) || c == '-' || c == ' ');
+        }
+        ApplyChannelImport(set, plan, round % 4 == 1);
+        ASSERT_LE(set.Data.ChannelCount, ChannelSlotCount);
+    }
 }
 
 }  // namespace
