@@ -20,6 +20,7 @@
 #include "app/startup/ViewSettings.h"
 #include "app/ui/shell/AboutDialog.h"
 #include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/channels/CsvChannelCommands.h"
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/parts/FormTexts.h"
 #include "app/ui/shell/LanguageDialog.h"
@@ -113,6 +114,11 @@ void MainWindow::BuildMenus() {
     AddAction(file, "mnuFileSave", 1003, &MainWindow::FileSave)
         ->setShortcut(QKeySequence("Ctrl+S"));
     AddAction(file, "mnuFileSaveAs", 1004, &MainWindow::FileSaveAs);
+    file->addSeparator();
+    connect(AddAction(file, "mnuFileImportCsv", 8300), &QAction::triggered, this,
+            [this] { ImportChannelsFromCsv(app_, *grid_, this); });
+    connect(AddAction(file, "mnuFileExportCsv", 8301), &QAction::triggered, this,
+            [this] { ExportChannelsToCsv(app_); });
     QAction* printSeparator = file->addSeparator();
     printSeparator->setObjectName(QStringLiteral("mnuFilePrintSeparator"));
     actions_.insert(printSeparator->objectName(), printSeparator);

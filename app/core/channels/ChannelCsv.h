@@ -1,0 +1,134 @@
+// Channel lists as comma-separated text, in the column set that spreadsheets and the most
+// widely used radio-programming suites exchange:
+//
+//   Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,
+//   RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+//
+// Location is the memory channel 1..200 (the VFOs and the special channel are no rows).
+// Frequency and Offset are MHz with six decimals. Duplex "" (simplex), "+"/"-" (Offset is
+// the offset), "split" (Offset is the transmit frequency), "off" (transmit prohibited).
+// Tone "" none, "Tone" transmit CTCSS rToneFreq, "TSQL" CTCSS cToneFreq both ways, "DTCS"
+// DCS DtcsCode both ways, "Cross" as CrossMode says ("Tone->Tone", "Tone->DTCS",
+// "DTCS->Tone", "DTCS->DTCS", "->Tone", "->DTCS", "DTCS->"; transmit before the arrow, which
+// takes rToneFreq or DtcsCode, receive after it, which takes cToneFreq or RxDtcsCode).
+// DtcsPolarity: transmit then receive, N normal, R inverted. Mode "NFM" 12.5 kHz, "20KHz",
+// "FM" 25 kHz. Skip "S" leaves the channel out of the scan. Power "High", "Middle", "Low".
+//
+// What the radio lacks and what the columns lack:
+// - Written: every tone column holds the channel's stored value even when its tone type is
+//   not in use (the radio keeps those too), so a list read back restores them. Comment,
+//   URCALL, RPT1CALL, RPT2CALL and DVCODE are written empty: the radio has no such fields.
+// - Read: Comment and the digital-voice columns are ignored. A column the file does not
+//   have, or an unused tone column that holds no valid tone, leaves the channel's value as it
+//   was: the channel already at that location, or a new channel's defaults. Members no column
+//   carries (busy lock, squelch, signalling, PTT-ID, reverse, the two switches) stay the same
+//   way. A user-defined tone (a tone off the standard table, within 50.0..260.0 Hz) is kept
+//   as the channel's one user-defined tone.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/channels/ChannelRecord.h"
+#include "app/core/radio/Band.h"
+#include "app/core/radio/RadioDataSet.h"
+
+namespace zr {
+
+enum class CsvColumn {
+    Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode,
+    DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, URCALL, RPT1CALL,
+    RPT2CALL, DVCODE,
+};
+inline constexpr int CsvColumnCount = 21;
+inline constexpr std::array<std::string_view, CsvColumnCount> CsvColumnNames = {
+    "Location", "Name",       "Frequency", "Duplex", "Offset",   "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep",
+    "Skip",      "Power",     "Comment",   "URCALL", "RPT1CALL", "RPT2CALL", "DVCODE"};
+
+inline constexpr std::array<std::string_view, 3> CsvPowerNames = {"High", "Middle", "Low"};
+inline constexpr std::array<std::string_view, 3> CsvModeNames = {"NFM", "20KHz", "FM"};
+// The tuning steps in kHz, as Step indexes them.
+inline constexpr std::array<std::string_view, 9> CsvStepTexts = {
+    "2.50", "5.00", "6.25", "10.00", "12.50", "20.00", "25.00", "30.00", "50.00"};
+
+// ---- export ----------------------------------------------------------------------------------
+
+// One channel's fields in column order.
+std::vector<std::string> ChannelCsvFields(const ChannelRecord& record);
+// The header and one row for every used memory channel, by ascending location.
+std::string ExportChannelsCsv(const RadioDataSet& set);
+// The same list written to a file through the data files' crash-safe save; false when the
+// file could not be written, the old one then left as it was.
+bool WriteChannelsCsv(const RadioDataSet& set, const std::string& path);
+
+// ---- import ----------------------------------------------------------------------------------
+
+enum class CsvRowOutcome { Imported, Adjusted, Refused, Skipped };
+
+// Why a row was adjusted, refused or skipped. Values are the file's texts or what was kept.
+enum class CsvReasonKind {
+    // adjusted
+    NameChanged,         // Value: the file's name, Kept: the stored one
+    FrequencyCut,        // Column, Value; Kept: the stored MHz
+    UserTone,            // Column, Value; Kept: the user-defined tone stored
+    StepNotOffered,      // Value; Kept: the step kept (kHz)
+    PowerUnknown,        // Value; Kept: the power kept
+    PriorityScan,        // Skip "P": scanned, the radio has no priority channel here
+    // refused
+    NotANumber,          // Column, Value
+    UnknownValue,        // Column, Value
+    NoFrequency,
+    RxOutOfBand,         // Value; Kept: the band's ranges
+    TxOutOfBand,         // Value: the transmit MHz; Kept: the band's ranges
+    OffsetTooLarge,      // Value
+    BadDcsCode,          // Column, Value
+    TwoUserTones,        // Value: one tone, Kept: the other
+    DuplicateLocation,   // Value: the line that gave the location first
+    TableFull,
+    // skipped
+    NotAMemoryChannel,   // Value: the location
+};
+
+struct CsvReason {
+    CsvReasonKind Kind;
+    std::string Column;
+    std::string Value;
+    std::string Kept;
+};
+
+struct CsvImportRow {
+    int Line = 0;
+    std::string LocationText;  // as the file has it
+    int Location = 0;          // 0 when it is no number
+    std::string Name;          // the name stored, or the file's name when the row is refused
+    CsvRowOutcome Outcome = CsvRowOutcome::Imported;
+    std::vector<CsvReason> Reasons;
+    ChannelRecord Record;  // what the channel becomes (imported and adjusted rows)
+};
+
+struct CsvImportPlan {
+    bool Readable = false;
+    std::string Error;  // why the file cannot be read
+    std::vector<CsvImportRow> Rows;
+
+    int Count(CsvRowOutcome outcome) const;
+    // Rows that change the channel table: imported and adjusted.
+    int Importable() const { return Count(CsvRowOutcome::Imported) + Count(CsvRowOutcome::Adjusted); }
+};
+
+// Checks every row of a list against the working set and the current band, changing
+// nothing. With `replace` the memory channels are to be emptied first, so every row starts
+// from a new channel's defaults instead of the channel at its location.
+CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& set,
+                                const BandSlots& bands, bool replace);
+
+// Stores the imported and adjusted rows of a plan made for this set: a location in use is
+// overwritten in its slot, a new one appended. With `replace` every memory channel is removed
+// first. The function settings' memory channel selections are repaired afterwards, as after
+// the channel edit dialog.
+void ApplyChannelImport(RadioDataSet& set, const CsvImportPlan& plan, bool replace);
+
+}  // namespace zr

@@ -1,0 +1,61 @@
+// Wordings of the import reasons.
+#include "app/core/channels/ChannelCsvReasons.h"
+
+#include <array>
+
+namespace zr {
+namespace {
+
+struct Wording {
+    CsvReasonKind Kind;
+    int Key;
+    std::string_view English;
+};
+
+constexpr std::array<Wording, 17> Wordings = {{
+    {CsvReasonKind::NameChanged, 8320, "Name \"%2\" is stored as \"%3\"."},
+    {CsvReasonKind::FrequencyCut, 8321, "%1 %2 MHz is cut to %3 MHz (10 Hz steps)."},
+    {CsvReasonKind::UserTone, 8322, "%1 %2 Hz is stored as the user-defined tone %3 Hz."},
+    {CsvReasonKind::StepNotOffered, 8323, "TStep %2 kHz is not offered; %3 kHz is kept."},
+    {CsvReasonKind::PowerUnknown, 8324, "Power \"%2\" is unknown; %3 is kept."},
+    {CsvReasonKind::PriorityScan, 8325, "Skip \"%2\": no priority scan here; the channel is scanned."},
+    {CsvReasonKind::NotANumber, 8326, "%1 \"%2\" is not a number."},
+    {CsvReasonKind::UnknownValue, 8327, "%1 \"%2\" is not a known value."},
+    {CsvReasonKind::NoFrequency, 8328, "The row has no frequency."},
+    {CsvReasonKind::RxOutOfBand, 8329, "Frequency %2 MHz lies outside the band (%3)."},
+    {CsvReasonKind::TxOutOfBand, 8330, "Transmit frequency %2 MHz lies outside the band (%3)."},
+    {CsvReasonKind::OffsetTooLarge, 8331, "Offset %2 MHz is above 80 MHz."},
+    {CsvReasonKind::BadDcsCode, 8332, "%1 \"%2\" is no DCS code (000..777)."},
+    {CsvReasonKind::TwoUserTones, 8333, "%1 %2 Hz would be a second user-defined tone besides %3 Hz."},
+    {CsvReasonKind::DuplicateLocation, 8334, "The location was already imported from line %2."},
+    {CsvReasonKind::TableFull, 8335, "The channel table is full."},
+    {CsvReasonKind::NotAMemoryChannel, 8336, "Location %2 is no memory channel (1..200)."},
+}};
+
+const Wording& WordingOf(CsvReasonKind kind) {
+    for (const auto& w : Wordings) {
+        if (w.Kind == kind) return w;
+    }
+    return Wordings.front();
+}
+
+}  // namespace
+
+int CsvReasonTextKey(CsvReasonKind kind) { return WordingOf(kind).Key; }
+std::string_view CsvReasonEnglish(CsvReasonKind kind) { return WordingOf(kind).English; }
+
+std::string FillCsvReason(std::string_view wording, const CsvReason& reason) {
+    std::string text;
+    for (std::size_t i = 0; i < wording.size(); ++i) {
+        if (wording[i] == '%' && i + 1 < wording.size() && wording[i + 1] >= '1' &&
+            wording[i + 1] <= '3') {
+            const char which = wording[++i];
+            text += which == '1' ? reason.Column : which == '2' ? reason.Value : reason.Kept;
+        } else {
+            text += wording[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace zr

@@ -1,0 +1,58 @@
+// CSV import and export of the memory channels.
+#include "app/ui/channels/CsvChannelCommands.h"
+
+#include "app/core/radio/DataFile.h"
+#include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/channels/CsvImportReport.h"
+
+namespace zr {
+namespace {
+
+constexpr int CsvFileTypeKey = 8302;
+
+FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
+    FileDialogRequest request;
+    request.Title = app.Text(titleKey);
+    request.Filter = app.Text(CsvFileTypeKey) + " (*.csv)";
+    return request;
+}
+
+void ShowFileError(AppContext& app) {
+    app.Ask.Show(app.BuiltInText(BuiltIn::FileError), PromptIcon::None, ProgramTitle);
+}
+
+}  // namespace
+
+bool ImportChannelsFromCsv(AppContext& app, ChannelGrid& grid, QWidget* parent) {
+    const auto path = app.Ask.OpenFileName(CsvFileRequest(app, 8303));
+    if (!path || path->empty()) return false;
+    std::vector<std::uint8_t> bytes;
+    CsvImportPlan plan;
+    if (ReadWholeFile(*path, bytes)) {
+        plan = PlanChannelImport(std::string(bytes.begin(), bytes.end()), app.Ws.Working,
+                                 app.Ws.Band.Limits, false);
+    }
+    if (!plan.Readable) {
+        ShowFileError(app);
+        return false;
+    }
+    CsvImportReport report(app, plan, parent);
+    if (report.exec() != QDialog::Accepted) return false;
+    ApplyCsvImport(app, grid, plan);
+    return true;
+}
+
+void ApplyCsvImport(AppContext& app, ChannelGrid& grid, const CsvImportPlan& plan) {
+    ApplyChannelImport(app.Ws.Working, plan, false);
+    grid.Refill();
+}
+
+bool ExportChannelsToCsv(AppContext& app) {
+    const auto path = app.Ask.SaveFileName(CsvFileRequest(app, 8316));
+    if (!path || path->empty()) return false;
+    if (WriteChannelsCsv(app.Ws.Working, *path)) return true;
+    ShowFileError(app);
+    return false;
+}
+
+}  // namespace zr

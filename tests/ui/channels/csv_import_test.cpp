@@ -1,0 +1,221 @@
+// The File menu's CSV exchange as a user meets it: the import report shown with every row and
+// its reason before anything changes, OK clicked stores the channels in one step and shows
+// them in the grid, Cancel clicked changes nothing, an unreadable list says "file error.",
+// and the export writes the list the core makes.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <functional>
+
+#include "app/core/channels/ChannelCsv.h"
+#include "app/core/radio/DataFile.h"
+#include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/channels/CsvImportReport.h"
+#include "app/ui/shell/MainWindow.h"
+#include "support/UiFixture.h"
+
+using namespace zr;
+using zr::test::UiFixture;
+
+namespace {
+
+const char* const List =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
+    "5,rpt,438.125,-,7.6,Tone,88.5\r\n"
+    "1,HOME,145.5\r\n"
+    "6,x,450\r\n"
+    "300,y,435\r\n";
+
+void WriteText(const std::string& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `drive` on the import report once the menu command shows it, as a user would see it:
+// shown and active.
+void WhenReportShows(std::function<void(CsvImportReport&)> drive, bool& driven) {
+    QTimer::singleShot(0, [drive, &driven] {
+        QTRY_VERIFY(qobject_cast<CsvImportReport*>(QApplication::activeModalWidget()));
+        auto* report = qobject_cast<CsvImportReport*>(QApplication::activeModalWidget());
+        report->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        driven = true;
+        drive(*report);
+    });
+}
+
+QStringList RowTexts(QTableWidget& table, int row) {
+    QStringList texts;
+    for (int c = 0; c < table.columnCount(); ++c) texts << table.item(row, c)->text();
+    return texts;
+}
+
+}  // namespace
+
+class CsvImportTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void reportListsEveryRowAndOkStoresTheChannels();
+    void cancelChangesNothing();
+    void anUnreadableListChangesNothing_data();
+    void anUnreadableListChangesNothing();
+    void aListWithNothingToImportCannotBeConfirmed();
+    void exportWritesEveryUsedMemoryChannel();
+};
+
+void CsvImportTest::reportListsEveryRowAndOkStoresTheChannels() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!f.Text(8303).isEmpty());
+    const std::string path = f.FolderPath("list.csv");
+    WriteText(path, List);
+    f.Prompter.FileNames.push_back(path);
+    const RadioDataSet before = f.App->Ws.Working;
+
+    bool driven = false;
+    WhenReportShows(
+        [&](CsvImportReport& report) {
+            QCOMPARE(report.windowTitle(), f.Text(8303));
+            // Nothing changed while the report is shown.
+            QVERIFY(f.App->Ws.Working == before);
+            QTableWidget& rows = report.Rows();
+            QCOMPARE(rows.rowCount(), 4);
+            QCOMPARE(rows.horizontalHeaderItem(0)->text(), f.Text(8304));
+            QCOMPARE(RowTexts(rows, 0), (QStringList{"2", "5", "RPT", f.Text(8310),
+                                                     "Name \"rpt\" is stored as \"RPT\"."}));
+            QCOMPARE(RowTexts(rows, 1), (QStringList{"3", "1", "HOME", f.Text(8309), ""}));
+            QCOMPARE(RowTexts(rows, 2),
+                     (QStringList{"4", "6", "x", f.Text(8311),
+                                  "Frequency 450.000000 MHz lies outside the band (430-440, "
+                                  "144-148 MHz)."}));
+            QCOMPARE(RowTexts(rows, 3), (QStringList{"5", "300", "y", f.Text(8312),
+                                                     "Location 300 is no memory channel (1..200)."}));
+            QVERIFY(report.Summary().text().startsWith(
+                "1 imported, 1 adjusted, 1 refused, 1 skipped."));
+            QVERIFY(report.OkButton().isEnabled());
+            QTest::mouseClick(&report.OkButton(), Qt::LeftButton);
+        },
+        driven);
+    window.Action("mnuFileImportCsv")->trigger();
+    QVERIFY(driven);
+
+    QCOMPARE(f.Prompter.FileRequests.size(), std::size_t(1));
+    QCOMPARE(f.Prompter.FileRequests[0].Filter, std::string("CSV File (*.csv)"));
+    ChannelGrid& grid = window.Grid();
+    QCOMPARE(grid.Model().CellText(5, 1), QString("438.12500"));
+    QCOMPARE(grid.Model().CellText(5, 2), QString("430.52500"));
+    QCOMPARE(grid.Model().CellText(5, 3), QString("RPT"));
+    QCOMPARE(grid.Model().CellText(5, 9), QString("88.5"));
+    QCOMPARE(grid.Model().CellText(1, 1), QString("145.50000"));
+    QCOMPARE(grid.Model().CellText(6, 1), QString(""));
+    // The refused and skipped rows left everything else as it was.
+    QCOMPARE(f.App->Ws.Working.Data.ChannelCount, before.Data.ChannelCount + 1);
+    QVERIFY(IsModified(f.App->Ws));
+    QVERIFY(f.Prompter.Log.empty());
+}
+
+void CsvImportTest::cancelChangesNothing() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::string path = f.FolderPath("list.csv");
+    WriteText(path, List);
+    f.Prompter.FileNames.push_back(path);
+    const RadioDataSet before = f.App->Ws.Working;
+    const QString row5 = window.Grid().Model().CellText(5, 1);
+
+    bool driven = false;
+    WhenReportShows(
+        [](CsvImportReport& report) {
+            auto* cancel = report.findChild<QPushButton*>("CommandCancel");
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        },
+        driven);
+    window.Action("mnuFileImportCsv")->trigger();
+    QVERIFY(driven);
+    QVERIFY(f.App->Ws.Working == before);
+    QVERIFY(!IsModified(f.App->Ws));
+    QCOMPARE(window.Grid().Model().CellText(5, 1), row5);
+}
+
+void CsvImportTest::anUnreadableListChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,435\n") << true;
+    QTest::newRow("unclosed quote") << QByteArray("Location,Frequency\n1,\"435\n") << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+}
+
+void CsvImportTest::anUnreadableListChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::string path = f.FolderPath("list.csv");
+    if (exists) WriteText(path, bytes);
+    f.Prompter.FileNames.push_back(path);
+    const RadioDataSet before = f.App->Ws.Working;
+
+    window.Action("mnuFileImportCsv")->trigger();
+    QVERIFY(f.App->Ws.Working == before);
+    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.BuiltInText(BuiltIn::FileError));
+    QCOMPARE(f.BuiltInText(BuiltIn::FileError), QString("file error."));
+}
+
+void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::string path = f.FolderPath("list.csv");
+    WriteText(path, "Location,Frequency\n0,435\n7,500\n");
+    f.Prompter.FileNames.push_back(path);
+    const RadioDataSet before = f.App->Ws.Working;
+
+    bool driven = false;
+    WhenReportShows(
+        [&f](CsvImportReport& report) {
+            QVERIFY(!report.OkButton().isEnabled());
+            QVERIFY(report.Summary().text().endsWith(f.Text(8315)));
+            // Enter takes the default button, which is Cancel here.
+            QTest::keyClick(&report, Qt::Key_Return);
+        },
+        driven);
+    window.Action("mnuFileImportCsv")->trigger();
+    QVERIFY(driven);
+    QVERIFY(f.App->Ws.Working == before);
+}
+
+void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    const std::string path = f.FolderPath("out.csv");
+    f.Prompter.FileNames.push_back(path);
+    window.Action("mnuFileExportCsv")->trigger();
+    std::vector<std::uint8_t> bytes;
+    QVERIFY(ReadWholeFile(path, bytes));
+    QCOMPARE(std::string(bytes.begin(), bytes.end()), ExportChannelsCsv(f.App->Ws.Working));
+    QVERIFY(f.Prompter.Log.empty());
+
+    // A folder that does not exist cannot take the file.
+    f.Prompter.FileNames.push_back(f.FolderPath("missing/out.csv"));
+    window.Action("mnuFileExportCsv")->trigger();
+    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.BuiltInText(BuiltIn::FileError));
+}
+
+QTEST_MAIN(CsvImportTest)
+#include "csv_import_test.moc"
