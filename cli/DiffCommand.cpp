@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "app/core/compare/DataSetDiff.h"
-#include "app/core/radio/Band.h"
+#include "app/core/compare/RadioSide.h"
 #include "app/core/radio/DataFile.h"
-#include "app/core/radio/ImageCodec.h"
 #include "app/link/UnattendedSession.h"
 #include "app/startup/LanguageTexts.h"
 #include "cli/Command.h"
@@ -85,16 +84,6 @@ bool ReadRadio(Source& source, const std::optional<std::string>& password) {
     return true;
 }
 
-// An image holds no band: it is decoded onto a new data set of the band given, else of the
-// other side's band.
-void DecodeImage(Source& source, int band) {
-    Workspace ws = NewWorkspace(band);
-    DecodeAll(source.Image, ws.Working);
-    ws.Working.Data.ModelText.Assign(DefaultModelText);
-    ws.Working.Data.BandIndex = static_cast<std::int16_t>(band);
-    source.Set = ws.Working;
-}
-
 // English texts from the language file beside the program, as the other commands take them.
 TextLookup EnglishTexts() {
     ProgramSettings settings;
@@ -131,7 +120,8 @@ int RunDiff(const std::vector<std::string>& argv) {
         auto& s = sources[i];
         if (!s.IsImage) continue;
         const auto& other = sources[1 - i];
-        DecodeImage(s, bandGiven ? band : other.IsImage ? 0 : other.Set.Data.BandIndex);
+        // An image holds no band: the band given, else the other side's.
+        s.Set = DataSetFromImage(s.Image, bandGiven ? band : other.IsImage ? 0 : other.Set.Data.BandIndex);
     }
 
     CompareOptions options;

@@ -50,6 +50,21 @@ const GridField kGridFields[] = {
      [](const ChannelRecord& r, const TextLookup& t) { return FormatSignalText("OptSig", r, t); }},
 };
 
+// The grid's row label: the channel word and the number for memory channels, the label alone
+// for the VFOs and the special channel.
+std::string RowLabel(int number, const TextLookup& texts) {
+    switch (number) {
+        case Vfo1Number:
+            return "VFO1";
+        case Vfo2Number:
+            return "VFO2";
+        case SpecialChannelNumber:
+            return "TRF";
+        default:
+            return CompareText(texts, comparetext::Channel) + " " + std::to_string(number);
+    }
+}
+
 std::string HeaderText(const GridField& f, const TextLookup& texts) {
     auto text = CompareText(texts, f.Key);
     if (f.SecondKey) text += " " + CompareText(texts, f.SecondKey);
@@ -81,12 +96,11 @@ void CompareChannel(const ChannelRecord& a, const ChannelRecord& b, const Compar
 
 void CompareChannels(const RadioDataSet& a, const RadioDataSet& b, const CompareOptions& options,
                      const TextLookup& texts, std::vector<Difference>& out) {
-    const auto channel = CompareText(texts, comparetext::Channel);
     for (int n = 1; n <= SpecialChannelNumber; ++n) {
         const auto* ra = FindInUse(a, n);
         const auto* rb = FindInUse(b, n);
         if (!ra && !rb) continue;
-        FieldDiffer d(out, channel + " " + ChannelNumberText(n));
+        FieldDiffer d(out, RowLabel(n, texts));
         if (!ra || !rb) {
             auto used = CompareText(texts, comparetext::Used);
             auto unused = CompareText(texts, comparetext::NotUsed);

@@ -24,7 +24,6 @@ inline constexpr int InUse = 8617;
 inline constexpr int Used = 8618;
 inline constexpr int NotUsed = 8619;
 inline constexpr int Absent = 8620;
-inline constexpr int Close = 8621;
 inline constexpr int DifferenceCount = 8622;
 inline constexpr int Scan = 8623;
 inline constexpr int Alert = 8624;
