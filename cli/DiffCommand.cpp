@@ -14,7 +14,8 @@
 namespace zr::cli {
 namespace {
 
-const char* kUsage = "diff A B [--band N] [--password P]   (A, B: FILE.dat, IMAGE.img or --port PORT)";
+const char* kUsage =
+    "diff A B [--band N] [--password P]   (A, B: FILE.dat, IMAGE.img or --port PORT)";
 
 // A source that could not be read: distinct from "they differ" (1), so that a script never
 // takes a missing file for a difference.
@@ -35,12 +36,12 @@ bool ParseSources(const std::vector<std::string>& argv, std::vector<Source>& sou
     for (std::size_t i = 0; i < argv.size(); ++i) {
         if (argv[i] == "--port") {
             if (i + 1 >= argv.size()) return false;
-            sources.push_back({argv[++i], true});
+            sources.push_back(Source{argv[++i], true, false, {}, {}});
         } else if (argv[i].rfind("--", 0) == 0) {
             rest.push_back(argv[i]);
             if (i + 1 < argv.size()) rest.push_back(argv[++i]);
         } else {
-            sources.push_back({argv[i], false});
+            sources.push_back(Source{argv[i], false, false, {}, {}});
         }
     }
     return sources.size() == 2;
@@ -121,7 +122,9 @@ int RunDiff(const std::vector<std::string>& argv) {
         if (!s.IsImage) continue;
         const auto& other = sources[1 - i];
         // An image holds no band: the band given, else the other side's.
-        s.Set = DataSetFromImage(s.Image, bandGiven ? band : other.IsImage ? 0 : other.Set.Data.BandIndex);
+        s.Set = DataSetFromImage(s.Image, bandGiven       ? band
+                                          : other.IsImage ? 0
+                                                          : other.Set.Data.BandIndex);
     }
 
     CompareOptions options;

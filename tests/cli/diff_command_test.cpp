@@ -66,29 +66,36 @@ TEST_F(DiffCommand, PairsOfFilesAndImages) {
         {"equal files", none, {"a.dat", "b.dat"}, 0, ""},
         {"one channel field",
          [](RadioDataSet& s) { Channel1(s).TxPower = 2; },
-         {"a.dat", "b.dat"}, 1,
+         {"a.dat", "b.dat"},
+         1,
          "Channel 1, Power: \"High\" | \"Low\"\n"},
         {"one function setting",
          [](RadioDataSet& s) { s.Data.Settings.Option.SpeakerSwitch = 2; },
-         {"a.dat", "b.dat"}, 1,
+         {"a.dat", "b.dat"},
+         1,
          "Function Settings, Speaker: \"Internal\" | \"Internal and External\"\n"},
         {"one key",
          [](RadioDataSet& s) { s.Data.Settings.Option.ShortcutKey[3] = 17; },
-         {"b.dat", "a.dat"}, 1,
+         {"b.dat", "a.dat"},
+         1,
          "Keys, Shortcut Keys PD: \"VOX\" | \"POW\"\n"},
         {"a contact renamed",
          [](RadioDataSet& s) { s.Data.Book[0].Name = StoredBookText<7>("ROBERT"); },
-         {"a.dat", "b.dat"}, 1,
+         {"a.dat", "b.dat"},
+         1,
          "Contact Book, BOB: \"22222\" | \"(none)\"\n"
          "Contact Book, ROBERT: \"(none)\" | \"22222\"\n"},
         {"image of the same file", none, {"a.img", "b.dat"}, 0, ""},
         {"image against a changed channel",
          [](RadioDataSet& s) { Channel1(s).TxPower = 2; },
-         {"b.dat", "a.img"}, 1,
+         {"b.dat", "a.img"},
+         1,
          "Channel 1, Power: \"Low\" | \"High\"\n"},
         {"what an image cannot hold is left out",
          [](RadioDataSet& s) { s.Data.Settings.TwoTone.Entries[2].Name.Assign("GATE"); },
-         {"a.img", "b.dat"}, 0, ""},
+         {"a.img", "b.dat"},
+         0,
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +104,9 @@ TEST_F(DiffCommand, PairsOfFilesAndImages) {
         args.insert(args.end(), c.pair.begin(), c.pair.end());
         const auto run = Run(args);
         EXPECT_EQ(run.Status, c.status) << run.Out << run.Err;
-        if (c.status == 0) EXPECT_EQ(run.Out, "");
+        if (c.status == 0) {
+            EXPECT_EQ(run.Out, "");
+        }
         if (!c.out.empty()) {
             EXPECT_EQ(run.Out, c.out);
         } else if (c.status == 1) {

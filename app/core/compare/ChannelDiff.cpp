@@ -31,17 +31,25 @@ struct GridField {
 
 // The grid's columns 1..10, in their order.
 const GridField kGridFields[] = {
-    {1101, 0, true, [](const ChannelRecord& r, const TextLookup&) { return DigitsToMHz(r.RxFreq.Raw()); }},
+    {1101, 0, true,
+     [](const ChannelRecord& r, const TextLookup&) { return DigitsToMHz(r.RxFreq.Raw()); }},
     {1140, 0, true, [](const ChannelRecord& r, const TextLookup&) { return TxFrequencyText(r); }},
-    {1103, 0, true, [](const ChannelRecord& r, const TextLookup&) { return r.Name.Trimmed(); }, true},
+    {1103, 0, true, [](const ChannelRecord& r, const TextLookup&) { return r.Name.Trimmed(); },
+     true},
     {1104, 0, false,
      [](const ChannelRecord& r, const TextLookup& t) { return FormatItemText("Step", r.Step, t); }},
     {1106, 0, true,
-     [](const ChannelRecord& r, const TextLookup& t) { return FormatItemText("WN", r.Bandwidth, t); }},
+     [](const ChannelRecord& r, const TextLookup& t) {
+         return FormatItemText("WN", r.Bandwidth, t);
+     }},
     {1143, 0, true,
-     [](const ChannelRecord& r, const TextLookup& t) { return FormatItemText("Scan", r.ScanAdd, t); }},
+     [](const ChannelRecord& r, const TextLookup& t) {
+         return FormatItemText("Scan", r.ScanAdd, t);
+     }},
     {1109, 0, true,
-     [](const ChannelRecord& r, const TextLookup& t) { return FormatItemText("Power", r.TxPower, t); }},
+     [](const ChannelRecord& r, const TextLookup& t) {
+         return FormatItemText("Power", r.TxPower, t);
+     }},
     {1107, 1112, true,
      [](const ChannelRecord& r, const TextLookup& t) { return FormatSignalText("Decode", r, t); }},
     {1107, 1113, true,

@@ -58,7 +58,7 @@ std::string CompareText(const TextLookup& texts, int key) {
 }
 
 static std::vector<Difference> CompareSets(const RadioDataSet& a, const RadioDataSet& b,
-                                    const CompareOptions& options, const TextLookup& texts) {
+                                           const CompareOptions& options, const TextLookup& texts) {
     std::vector<Difference> out;
     FieldDiffer radio(out, CompareText(texts, comparetext::Radio));
     radio.Text(CompareText(texts, comparetext::Model), a.Data.ModelText.Trimmed(),

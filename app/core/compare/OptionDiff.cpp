@@ -50,7 +50,8 @@ void CompareKeys(const OptionRecord& a, const OptionRecord& b, const TextLookup&
     FieldDiffer d(out, CompareText(texts, comparetext::Keys));
     const auto mode = CompareText(texts, KeyModeGroupKey);
     for (std::size_t k = 0; k < a.KeyFunction.size(); ++k) {
-        const auto field = mode + " " + std::to_string(k / 6 + 1) + " P" + std::to_string(k % 6 + 1);
+        const auto field =
+            mode + " " + std::to_string(k / 6 + 1) + " P" + std::to_string(k % 6 + 1);
         d.Text(field, KeyFunctionName(a.KeyFunction[k]), KeyFunctionName(b.KeyFunction[k]));
     }
     const auto shortcut = CompareText(texts, ShortcutGroupKey);

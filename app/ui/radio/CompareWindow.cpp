@@ -29,10 +29,9 @@ CompareWindow::CompareWindow(AppContext& app, const std::vector<Difference>& dif
 
     table_ = new QTableWidget(static_cast<int>(differences.size()), 4, this);
     table_->setObjectName(QStringLiteral("grdDifferences"));
-    table_->setHorizontalHeaderLabels({Utf8(app.Text(comparetext::ColumnWhere)),
-                                       Utf8(app.Text(comparetext::ColumnField)),
-                                       Utf8(app.Text(comparetext::ColumnThisFile)),
-                                       Utf8(app.Text(comparetext::ColumnRadio))});
+    table_->setHorizontalHeaderLabels(
+        {Utf8(app.Text(comparetext::ColumnWhere)), Utf8(app.Text(comparetext::ColumnField)),
+         Utf8(app.Text(comparetext::ColumnThisFile)), Utf8(app.Text(comparetext::ColumnRadio))});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();

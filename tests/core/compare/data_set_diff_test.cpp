@@ -34,7 +34,8 @@ ChannelRecord& Channel(RadioDataSet& set, int number) {
 
 std::string Describe(const std::vector<Difference>& diffs) {
     std::string text;
-    for (const auto& d : diffs) text += d.Where + " | " + d.Field + " | " + d.A + " | " + d.B + "\n";
+    for (const auto& d : diffs)
+        text += d.Where + " | " + d.Field + " | " + d.A + " | " + d.B + "\n";
     return text;
 }
 
@@ -86,9 +87,7 @@ TEST(CompareDataSets, OneChangeGivesOneLine) {
         {"2Tone",
          [](RadioDataSet& s) { SetHiLo(s.Data.Settings.TwoTone.Entries[0].Tone1Frequency, 10000); },
          {"<8611>", "Entry 1 Tone1Frequency", "", "10000"}},
-        {"band",
-         [](RadioDataSet& s) { s.Data.BandIndex = 1; },
-         {"<8613>", "<8615>", "", ""}},
+        {"band", [](RadioDataSet& s) { s.Data.BandIndex = 1; }, {"<8613>", "<8615>", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +98,12 @@ TEST(CompareDataSets, OneChangeGivesOneLine) {
         ASSERT_EQ(diffs.size(), 1u) << Describe(diffs);
         EXPECT_EQ(diffs[0].Where, c.expected.Where);
         EXPECT_EQ(diffs[0].Field, c.expected.Field);
-        if (!c.expected.A.empty()) EXPECT_EQ(diffs[0].A, c.expected.A);
-        if (!c.expected.B.empty()) EXPECT_EQ(diffs[0].B, c.expected.B);
+        if (!c.expected.A.empty()) {
+            EXPECT_EQ(diffs[0].A, c.expected.A);
+        }
+        if (!c.expected.B.empty()) {
+            EXPECT_EQ(diffs[0].B, c.expected.B);
+        }
         EXPECT_NE(diffs[0].A, diffs[0].B);
     }
 }
@@ -134,9 +137,9 @@ TEST(CompareDataSets, ContactsAreMatchedByName) {
 TEST(CompareDataSets, ASetAndItsImageAreEqualInImageScope) {
     auto file = DefaultSet();
     Channel(file, 1).RxFreq.Assign("043512500");
-    Channel(file, 1).Step = 5;                            // not in the image
-    file.Data.Settings.TwoTone.Header[4] = 3;             // not in the image
-    file.Data.Settings.Dtmf.PttIdMode = 1;                // not in the image
+    Channel(file, 1).Step = 5;                 // not in the image
+    file.Data.Settings.TwoTone.Header[4] = 3;  // not in the image
+    file.Data.Settings.Dtmf.PttIdMode = 1;     // not in the image
     RadioImage image;
     auto encoded = file;
     ASSERT_TRUE(EncodeAll(encoded, image, nullptr).Ok);

@@ -111,7 +111,8 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
     bool progressShown = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { progressShown |= !!window.Radio().Progress(); });
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { progressShown |= !!window.Radio().Progress(); });
     watch.start(0);
     ChooseCompareFromTheMenu(window);
     QVERIFY(ended.wait(SafetyLimitMs) || !ended.isEmpty());
@@ -130,8 +131,7 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     QCOMPARE(table.horizontalHeaderItem(3)->text(), f.Text(zr::comparetext::ColumnRadio));
     QCOMPARE(table.rowCount(), 2);
     const QString channel = f.Text(zr::comparetext::Channel);
-    QCOMPARE(RowTexts(table, 0),
-             QStringList({channel + " 10", f.Text(1103), "RPX", "RPT"}));
+    QCOMPARE(RowTexts(table, 0), QStringList({channel + " 10", f.Text(1103), "RPX", "RPT"}));
     QCOMPARE(RowTexts(table, 1),
              QStringList({channel + " 150", f.Text(1109), f.Text(1204), f.Text(1205)}));
 
