@@ -2,19 +2,15 @@
 #include <utility>
 
 #include "app/core/compare/RadioSide.h"
-#include "app/core/radio/ImageCodec.h"
 #include "app/link/LinkSessions.h"
 
 namespace zr {
 
 bool LinkSessions::ReadForCompare(const std::string& port, ReadReceiver received) {
-    if (!Prepare(SessionKind::Read, port)) return false;
+    // An ordinary read without the questions; only its end differs. The link answers in later
+    // events, so the receiver is in place before the read can end.
+    if (!Read(port, false)) return false;
     compareReceiver_ = std::move(received);
-    ClearImage(image_, nullptr);
-    host_.ShowProgress(texts_.BuiltIn(BuiltIn::ProgressReadTitle),
-                       texts_.BuiltIn(BuiltIn::ProgressLabel));
-    progressShown_ = true;
-    StartLink({SessionKind::Read, {}, {}, {}});
     return true;
 }
 

@@ -59,18 +59,12 @@ const GridField kGridFields[] = {
 };
 
 // The grid's row label: the channel word and the number for memory channels, the label alone
-// for the VFOs and the special channel.
+// for the VFOs and the special channel, which the grid calls "TRF".
 std::string RowLabel(int number, const TextLookup& texts) {
-    switch (number) {
-        case Vfo1Number:
-            return "VFO1";
-        case Vfo2Number:
-            return "VFO2";
-        case SpecialChannelNumber:
-            return "TRF";
-        default:
-            return CompareText(texts, comparetext::Channel) + " " + std::to_string(number);
+    if (number >= 1 && number <= MemoryChannelCount) {
+        return CompareText(texts, comparetext::Channel) + " " + std::to_string(number);
     }
+    return number == SpecialChannelNumber ? "TRF" : ChannelNumberText(number);
 }
 
 std::string HeaderText(const GridField& f, const TextLookup& texts) {
