@@ -35,7 +35,12 @@ CompareWindow::CompareWindow(AppContext& app, const std::vector<Difference>& dif
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Where and field as wide as their texts; the two values share the rest alike.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
     for (int row = 0; row < static_cast<int>(differences.size()); ++row) {
         const auto& d = differences[static_cast<std::size_t>(row)];
         const auto value = [&](const std::string& text) {
@@ -51,7 +56,6 @@ CompareWindow::CompareWindow(AppContext& app, const std::vector<Difference>& dif
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }
-    table_->resizeColumnsToContents();
     table_->setVisible(!differences.empty());
 
     auto* buttons = new QDialogButtonBox(this);

@@ -59,14 +59,14 @@ ChannelRecord& Channel(RadioDataSet& set, int number) {
 }
 
 // Opens the Program menu and chooses "Compare with radio" with the mouse, as a user does.
-void ChooseCompareFromTheMenu(MainWindow& window) {
+void ChooseCompareFromTheMenu(MainWindow& window, const QString& menuText) {
     QMenu* program = window.Menu("mnuPro");
     QAction* compare = window.Action("mnuProCompare");
     QVERIFY(program && compare);
     QMenuBar* bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(program->menuAction()).center());
     QTRY_VERIFY(program->isVisible());
-    QCOMPARE(compare->text(), UiFixture().Text(zr::comparetext::MenuCompareWithRadio));
+    QCOMPARE(compare->text(), menuText);
     QTest::mouseClick(program, Qt::LeftButton, {}, program->actionGeometry(compare).center());
 }
 
@@ -114,7 +114,7 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     QObject::connect(&watch, &QTimer::timeout,
                      [&] { progressShown |= !!window.Radio().Progress(); });
     watch.start(0);
-    ChooseCompareFromTheMenu(window);
+    ChooseCompareFromTheMenu(window, f.Text(zr::comparetext::MenuCompareWithRadio));
     QVERIFY(ended.wait(SafetyLimitMs) || !ended.isEmpty());
     QVERIFY(ended.first().at(1).toBool());
     watch.stop();
@@ -154,7 +154,7 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     // The file made equal to the radio: the window says so, without a table.
     ws.Working = TwoChannels();
     ended.clear();
-    ChooseCompareFromTheMenu(window);
+    ChooseCompareFromTheMenu(window, f.Text(zr::comparetext::MenuCompareWithRadio));
     QVERIFY(ended.wait(SafetyLimitMs) || !ended.isEmpty());
     QTRY_VERIFY(window.Radio().Compare());
     QVERIFY(QTest::qWaitForWindowActive(window.Radio().Compare()));
