@@ -12,7 +12,8 @@ void PrintHelp(std::ostream& out) {
     for (const auto& c : zr::cli::Registry()) {
         out << "  zr5920 " << c.Usage << "\n      " << c.Summary << '\n';
     }
-    out << "\nExit status: 0 success, 1 the operation failed, 2 usage error.\n";
+    out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
+           "(diff: 0 equal, 1 different, 2 usage error, 3 a side could not be read).\n";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ bool LinkSessions::Prepare(SessionKind kind, const std::string& port) {
     if (Running()) return false;
     kind_ = kind;
     progressShown_ = false;
+    compareReceiver_ = nullptr;
     driver_.ClosePort();
     auto status = driver_.OpenPort(port);
     if (!status.Ok()) {
@@ -166,6 +167,10 @@ void LinkSessions::Finished(const action::Finished& result) {
 void LinkSessions::Succeeded(SessionKind kind) {
     switch (kind) {
         case SessionKind::Read: {
+            if (compareReceiver_) {
+                CompareReadSucceeded();
+                break;
+            }
             const auto& identity = machine_.Identity();
             lastRead_ = image_;
             AdoptRadioBand(ws_, identity ? identity->BandByte : ws_.Band.Index);

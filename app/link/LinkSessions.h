@@ -37,6 +37,13 @@ class LinkSessions : private LinkListener {
     bool Write(const std::string& port, bool askFirst = true);
     bool ReadEmbedded(const std::string& port);
 
+    // A read for comparing: no question first, the progress and password windows as for a
+    // read, the usual backup, and then the radio's data, decoded onto a new data set of its
+    // band, go to `received` instead of the working set, whose data, saved copy and file
+    // state stay as they are. A failure is reported as a failed read.
+    using ReadReceiver = std::function<void(const RadioDataSet& radio)>;
+    bool ReadForCompare(const std::string& port, ReadReceiver received);
+
     bool Running() const { return kind_ != SessionKind::Idle; }
     SessionKind Kind() const { return kind_; }
 
@@ -84,6 +91,9 @@ class LinkSessions : private LinkListener {
     ReadBackups* backups_ = nullptr;
     std::string lastBackup_;
     RadioImage lastRead_;
+
+    void CompareReadSucceeded();
+    ReadReceiver compareReceiver_;  // set while a read for comparing runs
 };
 
 }  // namespace zr

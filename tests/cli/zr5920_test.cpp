@@ -229,8 +229,13 @@ TEST_F(Zr5920, ExportTakesItsColumnTextsFromTheEnglishFileBesideTheProgram) {
     const std::string power = "\"\xB9\xA6\xC2\xCA|";   // GBK of the power label
     const std::string decode = "\"\xBD\xE2\xC2\xEB|";  // GBK of the decode label
 
+    // And one without, since the built program has the real file beside it.
+    const fs::path bare = dir_.Path() / "bare" / "zr5920";
+    fs::create_directories(bare.parent_path());
+    fs::copy_file(Zr5920Path(), bare);
+
     ASSERT_EQ(RunProgram(program, {"export-epm", "a.dat", "with.EPM"}, dir_.Path()).Status, 0);
-    ASSERT_EQ(Run({"export-epm", "a.dat", "without.EPM"}).Status, 0);
+    ASSERT_EQ(RunProgram(bare, {"export-epm", "a.dat", "without.EPM"}, dir_.Path()).Status, 0);
     const auto with = SplitCrLf(ReadFile(dir_ / "with.EPM"));
     const auto without = SplitCrLf(ReadFile(dir_ / "without.EPM"));
     ASSERT_GT(with.size(), 9u);

@@ -59,6 +59,21 @@ void RadioCommands::Read() { Sessions().Read(PortName()); }
 void RadioCommands::Write() { Sessions().Write(PortName()); }
 void RadioCommands::ReadRMGDataFromRadio() { Sessions().ReadEmbedded(PortName()); }
 
+void RadioCommands::CompareWithRadio() {
+    Sessions().ReadForCompare(PortName(), [this](const RadioDataSet& radio) {
+        // The working set as a save would write it: identity texts and the working band.
+        RadioDataSet file = app_.Ws.Working;
+        file.Data.ModelText.Assign(DefaultModelText);
+        file.Data.BandIndex = app_.Ws.Band.Index;
+        const auto differences = CompareDataSets(file, radio, {true}, app_.Texts.Lookup());
+        if (compare_) delete compare_;
+        compare_ = new CompareWindow(app_, differences, &window_);
+        compare_->setAttribute(Qt::WA_DeleteOnClose);
+        compare_->setWindowModality(Qt::ApplicationModal);
+        compare_->show();
+    });
+}
+
 void RadioCommands::ShowProgress(const std::string& caption, const std::string& label) {
     if (progress_) delete progress_;
     progress_ = new ProgressWindow(Utf8(caption), Utf8(label), &window_);

@@ -10,6 +10,7 @@
 
 #include "app/link/SessionHost.h"
 #include "app/ui/shell/AppContext.h"
+#include "app/ui/radio/CompareWindow.h"
 #include "app/ui/radio/ProgressWindow.h"
 
 namespace zr {
@@ -29,10 +30,14 @@ class RadioCommands : public QObject, private SessionHost {
     void Read();                  // mnuProRead
     void Write();                 // MnuProWrite
     void ReadRMGDataFromRadio();  // MnuEMg and tree node N9
+    // Reads the radio and shows how it differs from the working set, which stays as it is.
+    void CompareWithRadio();
 
     bool Running() const;
     // The open progress window, if any.
     ProgressWindow* Progress() const { return progress_; }
+    // The differences window of the last compare, while it is open.
+    CompareWindow* Compare() const { return compare_; }
     // "COMn" of the configured port.
     std::string PortName() const;
 
@@ -60,6 +65,7 @@ class RadioCommands : public QObject, private SessionHost {
     std::unique_ptr<LinkSessions> sessions_;
     int sessionsLanguage_ = 0;
     QPointer<ProgressWindow> progress_;
+    QPointer<CompareWindow> compare_;
 };
 
 }  // namespace zr

@@ -159,6 +159,8 @@ void MainWindow::BuildMenus() {
             [this] { radio_->Read(); });
     connect(AddAction(program, "MnuProWrite", 1042), &QAction::triggered, this,
             [this] { radio_->Write(); });
+    connect(AddAction(program, "mnuProCompare", 8600), &QAction::triggered, this,
+            [this] { radio_->CompareWithRadio(); });
     AddAction(program, "mnuProReadReset", 1043);
     AddAction(program, "mnuProWriteReset", 1044);
 
