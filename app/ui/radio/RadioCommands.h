@@ -41,8 +41,6 @@ class RadioCommands : public QObject, private SessionHost {
     void SessionEnded(int kind, bool ok);
 
   private:
-    LinkSessions& Sessions();
-
     void ShowProgress(const std::string& caption, const std::string& label) override;
     void SetProgressValue(int percent) override;
     void CloseProgress() override;
@@ -58,7 +56,6 @@ class RadioCommands : public QObject, private SessionHost {
     QtReplyTimer* timer_;
     std::unique_ptr<ReadBackups> backups_;
     std::unique_ptr<LinkSessions> sessions_;
-    int sessionsLanguage_ = 0;
     QPointer<ProgressWindow> progress_;
 };
 
