@@ -20,6 +20,7 @@
 #include "app/startup/ViewSettings.h"
 #include "app/ui/shell/AboutDialog.h"
 #include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/shell/CloseQuestion.h"
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/parts/FormTexts.h"
 #include "app/ui/shell/LanguageDialog.h"
@@ -376,6 +377,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Asked before anything else closes, so that staying leaves every window as it was.
+    if (!MayCloseWithoutLoss(app_)) {
+        event->ignore();
+        return;
+    }
     const auto windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it != this && (*it)->isVisible()) (*it)->close();
