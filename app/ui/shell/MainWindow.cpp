@@ -25,6 +25,7 @@
 #include "app/ui/parts/FormTexts.h"
 #include "app/ui/shell/LanguageDialog.h"
 #include "app/ui/shell/MainLayout.h"
+#include "app/ui/shell/QtTranslations.h"
 #include "app/ui/radio/ModelDialog.h"
 #include "app/ui/radio/PortDialog.h"
 #include "app/ui/radio/RadioCommands.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     // checks, position, grid, tree and data.
     app_.Export.Active = false;
     ApplyVisibilityRules();
+    FollowLanguageWithQtTexts(app_.LanguageIndex());
     ApplyFormTexts(this, app_.Texts);
     Action("MnuViewToolBar")->setChecked(true);
     Action("MnuViewStatusBar")->setChecked(true);
@@ -287,6 +289,7 @@ void MainWindow::ShowListByData() {
 void MainWindow::ReShowGrid(int row) { grid_->ReShowGrid(row); }
 
 void MainWindow::Form_ReLoad() {
+    FollowLanguageWithQtTexts(app_.LanguageIndex());
     ApplyFormTexts(this, app_.Texts);
     LoadShowTree();
     ShowListByData();

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -24,6 +26,9 @@
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/parts/UiTexts.h"
 #include "app/ui/shell/CloseQuestion.h"
+#include "app/ui/shell/QtTranslations.h"
+#include "common/widgets/QtPrompter.h"
+#include "support/LanguageSwitch.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -65,6 +70,7 @@ class MainWindowTest : public QObject {
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void narrowResizeIsRefused();
+    void qtOwnTextsFollowTheLanguage();
 };
 
 void MainWindowTest::showsTheTextsOfTheStartLanguage_data() {
@@ -337,6 +343,44 @@ void MainWindowTest::narrowResizeIsRefused() {
     window.show();
     window.resize(50, 400);
     QCOMPARE(window.width(), 200);  // 3000 twips
+}
+
+// The captions of the standard buttons of a message box the program asks through, and of a
+// button box, in the order Yes, No, Cancel, OK.
+QStringList StandardButtonTexts() {
+    QStringList texts;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        watcher.stop();
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            texts << (box->button(b) ? box->button(b)->text() : QString());
+        }
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    watcher.start(0);
+    QtPrompter prompter;
+    prompter.Ask("?", "ZR_R5920", PromptButtons::YesNoCancel, PromptIcon::Question);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok);
+    texts << buttons.button(QDialogButtonBox::Ok)->text();
+    return texts;
+}
+
+void MainWindowTest::qtOwnTextsFollowTheLanguage() {
+    // Debian's qt6-translations-l10n; without it the Chinese interface is half English.
+    QVERIFY2(QFile::exists(QtChineseTranslationFile()), qPrintable(QtChineseTranslationFile()));
+    const QStringList english = {"&Yes", "&No", "Cancel", "OK"};
+    const QStringList chinese = {QString::fromUtf8("是(&Y)"), QString::fromUtf8("否(&N)"),
+                                 QString::fromUtf8("取消"), QString::fromUtf8("确定")};
+    UiFixture f(ChineseLanguage);
+    MainWindow window(*f.App);
+    QCOMPARE(StandardButtonTexts(), chinese);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, EnglishLanguage));
+    QCOMPARE(StandardButtonTexts(), english);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, ChineseLanguage));
+    QCOMPARE(StandardButtonTexts(), chinese);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, EnglishLanguage));
 }
 
 QTEST_MAIN(MainWindowTest)
