@@ -79,6 +79,26 @@ class ProgressWatch : public QObject {
     }
 };
 
+// Answers the embedded-information viewer whenever it is up: notes its fields and closes it.
+class EmbeddedWatch {
+  public:
+    EmbeddedWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<EmbeddedDialog*>(QApplication::activeModalWidget())) {
+                Serial = dialog->FieldText("SerialNumber");
+                Band = dialog->FieldText("Band");
+                Firmware = dialog->FieldText("RfFirmware");
+                dialog->findChild<QPushButton*>("CommandClose")->click();
+            }
+        });
+        timer_.start(0);
+    }
+    QString Serial, Band, Firmware;
+
+  private:
+    QTimer timer_;
+};
+
 // Runs a command and waits until its session has ended; the result flag of the session.
 bool RunSession(MainWindow& window, const char* action) {
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
@@ -255,26 +275,16 @@ void RadioCommandsTest::embeddedInformationIsShown() {
     SimRadio radio(f.Folder(), RadioImage{}, {"--band", "1"});
     QVERIFY(radio.Started());
     MainWindow window(*f.App);
-    QString serial, band, firmware;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<EmbeddedDialog*>(QApplication::activeModalWidget())) {
-            serial = dialog->FieldText("SerialNumber");
-            band = dialog->FieldText("Band");
-            firmware = dialog->FieldText("RfFirmware");
-            dialog->findChild<QPushButton*>("CommandClose")->click();
-        }
-    });
-    watcher.start(0);
+    EmbeddedWatch viewer;
 
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
     window.TreeNodeClicked("N9");
     QVERIFY(ended.wait(SafetyLimitMs) || !ended.isEmpty());
     QVERIFY(ended.first().at(1).toBool());
     QVERIFY(f.Prompter.Log.empty());  // no question, no progress window, no message
-    QCOMPARE(serial, QString("2024010100000001"));
-    QCOMPARE(band, QString("Band 2"));
-    QCOMPARE(firmware, QString("V1.10"));
+    QCOMPARE(viewer.Serial, QString("2024010100000001"));
+    QCOMPARE(viewer.Band, QString("Band 2"));
+    QCOMPARE(viewer.Firmware, QString("V1.10"));
 }
 
 void RadioCommandsTest::unusablePortIsReported() {
@@ -313,15 +323,7 @@ void RadioCommandsTest::sessionsWorkInAnyOrderWithLanguageSwitches() {
     MainWindow window(*f.App);
     window.show();
     f.Prompter.Fallback = PromptAnswer::Ok;
-    QString serial;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<EmbeddedDialog*>(QApplication::activeModalWidget())) {
-            serial = dialog->FieldText("SerialNumber");
-            dialog->findChild<QPushButton*>("CommandClose")->click();
-        }
-    });
-    watcher.start(0);
+    EmbeddedWatch viewer;
 
     // Every kind of session before and after switches both ways, through the menu.
     const struct {
@@ -343,11 +345,11 @@ void RadioCommandsTest::sessionsWorkInAnyOrderWithLanguageSwitches() {
             QCOMPARE(f.Settings.LanguageIndex, std::int16_t(step.Language));
         }
         f.Prompter.Log.clear();
-        serial.clear();
+        viewer.Serial.clear();
         QVERIFY2(RunSession(window, step.Action), qPrintable(label));
         QTRY_VERIFY(!window.Radio().Progress());
         if (QLatin1String(step.Action) == QLatin1String("MnuEMg")) {
-            QCOMPARE(serial, QString("2024010100000001"));
+            QCOMPARE(viewer.Serial, QString("2024010100000001"));
             continue;
         }
         // The questions and the result speak the language now chosen.
