@@ -8,6 +8,7 @@
 #include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "app/startup/LanguageTexts.h"
+#include "cli/ResourceFolder.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 
@@ -85,10 +86,13 @@ bool ReadRadio(Source& source, const std::optional<std::string>& password) {
     return true;
 }
 
-// English texts from the language file beside the program, as the other commands take them.
+// English texts from the programming application's language file, found as export-epm finds
+// it; without one a text shows as its key.
 TextLookup EnglishTexts() {
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdU16String();
     ProgramSettings settings;
-    settings.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    settings.ProgramFolder = FindResourceFolder(programFolder).value_or(programFolder);
     settings.LanguageIndex = EnglishLanguage;
     settings.LanguageFile = std::string(EnglishLanguageFile);
     return [settings](int key) { return LanguageTexts(settings).LangText(key); };

@@ -7,6 +7,7 @@
 #include "app/startup/LanguageTexts.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/ResourceFolder.h"
 
 namespace zr::cli {
 namespace {
@@ -19,6 +20,13 @@ int RunExportEpm(const std::vector<std::string>& argv) {
         args.Positional().size() != 2) {
         return Usage(kUsage);
     }
+    // The signal and power columns are language texts; a file without them is no use to
+    // production, so none is written when they cannot be found.
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdString();
+    const auto resources = FindResourceFolder(programFolder);
+    if (!resources) return Fail(MissingResourcesMessage(programFolder));
+
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
 
@@ -28,10 +36,10 @@ int RunExportEpm(const std::vector<std::string>& argv) {
     choice.FiveTone = args.Has("--fivetone");
     choice.ContactBook = args.Has("--contacts");
 
-    // English texts for the signal and power columns, from the language file beside the
-    // program as the programming application keeps it; without one those texts are empty.
+    // English texts for the signal and power columns, from the programming application's
+    // English language file.
     ProgramSettings settings;
-    settings.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    settings.ProgramFolder = *resources;
     settings.LanguageIndex = EnglishLanguage;
     settings.LanguageFile = std::string(EnglishLanguageFile);
     const LanguageTexts language(settings);

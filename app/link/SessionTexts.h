@@ -25,15 +25,17 @@ inline constexpr int PasswordLabel = 3101;
 inline constexpr std::string_view SaveBeforeRead = "9001";
 }  // namespace linktext
 
+// Lookups, not copies: a session object lives for the whole run and speaks whatever language
+// is current when it shows a text.
 struct SessionTexts {
     TextLookup Other;                                  // section "OTHER"
     std::function<std::string(std::string_view)> Msg;  // section "MSG"
-    std::int16_t LanguageIndex = 1;
+    std::function<std::int16_t()> LanguageIndex;       // English when not given
 
     std::string Text(int key) const { return Other ? Other(key) : std::string(); }
     std::string MsgText(std::string_view key) const { return Msg ? Msg(key) : std::string(); }
     std::string BuiltIn(zr::BuiltIn which) const {
-        return std::string(BuiltInText(which, LanguageIndex));
+        return std::string(BuiltInText(which, LanguageIndex ? LanguageIndex() : 1));
     }
 };
 

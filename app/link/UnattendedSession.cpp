@@ -124,7 +124,7 @@ SessionTexts UnattendedTexts() {
         return text.empty() ? FallbackText(key) : text;
     };
     texts.Msg = [settings](std::string_view key) { return LanguageTexts(settings).MsgText(key); };
-    texts.LanguageIndex = EnglishLanguage;
+    texts.LanguageIndex = [] { return EnglishLanguage; };
     return texts;
 }
 

@@ -4,17 +4,31 @@
 
 namespace zr {
 
+struct LinkDriver::ChunkHook {
+    LinkDriver* Driver;
+    void operator()(const Bytes& chunk) const { Driver->Carry(Driver->machine_.OnChunk(chunk)); }
+};
+
+struct LinkDriver::ExpiryHook {
+    LinkDriver* Driver;
+    void operator()() const { Driver->Carry(Driver->machine_.OnTimeout()); }
+};
+
 LinkDriver::LinkDriver(LinkMachine& machine, LinkPort& port, ReplyTimer& timer,
                        LinkListener& listener)
     : machine_(machine), port_(port), timer_(timer), listener_(listener) {
-    port_.OnChunk = [this](const Bytes& chunk) { Carry(machine_.OnChunk(chunk)); };
-    timer_.OnExpired = [this] { Carry(machine_.OnTimeout()); };
+    port_.OnChunk = ChunkHook{this};
+    timer_.OnExpired = ExpiryHook{this};
 }
 
 LinkDriver::~LinkDriver() {
-    port_.OnChunk = nullptr;
-    timer_.OnExpired = nullptr;
-    timer_.Stop();
+    const auto* chunk = port_.OnChunk.target<ChunkHook>();
+    if (chunk && chunk->Driver == this) port_.OnChunk = nullptr;
+    const auto* expiry = timer_.OnExpired.target<ExpiryHook>();
+    if (expiry && expiry->Driver == this) {
+        timer_.OnExpired = nullptr;
+        timer_.Stop();
+    }
 }
 
 PortStatus LinkDriver::OpenPort(const std::string& port) {

@@ -39,6 +39,11 @@ class LinkDriver {
     bool Running() const { return machine_.State() != LinkState::Idle; }
 
   private:
+    // The hooks this driver sets on the port and the timer, recognisable again so that its
+    // destructor clears only its own and never those of a driver that took them over.
+    struct ChunkHook;
+    struct ExpiryHook;
+
     void Carry(LinkActions actions);
     void SendNow(const action::Send& send);
 

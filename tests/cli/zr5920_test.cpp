@@ -2,6 +2,7 @@
 // messages on stderr, nothing left behind when a command fails, and the files they write.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -219,32 +220,77 @@ TEST_F(Zr5920, EncoderFailureStopsEncodeButExportStillWritesItsFile) {
     EXPECT_EQ(lines.size(), 1u + 9 + 810 + 12960);
 }
 
-TEST_F(Zr5920, ExportTakesItsColumnTextsFromTheEnglishFileBesideTheProgram) {
-    // A copy of the program with a language folder of its own, as the installed program has.
-    const fs::path program = dir_.Path() / "prog" / "zr5920";
-    fs::create_directories(program.parent_path() / "language");
-    fs::copy_file(Zr5920Path(), program);
-    WriteFile((program.parent_path() / "language" / "english.ini").string(),
+// The value of `key` in section "OTHER" of the shipped English language file.
+std::string ShippedEnglish(const std::string& key) {
+    const std::string text =
+        ReadFile(std::string(std::getenv("ZR_SOURCE_DIR")) + "/resources/language/english.ini");
+    const auto at = text.find("\n" + key + "=");
+    if (at == std::string::npos) return {};
+    const auto from = at + key.size() + 2;
+    std::string value = text.substr(from, text.find('\n', from) - from);
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    return value;
+}
+
+TEST_F(Zr5920, ExportFindsItsColumnTextsWhereverItIsInstalled) {
+    ASSERT_NE(std::getenv("ZR_SOURCE_DIR"), nullptr);
+    const std::string high = ShippedEnglish("1205"), none = ShippedEnglish("1206");
+    ASSERT_FALSE(high.empty());
+    ASSERT_FALSE(none.empty());
+    const fs::path english = fs::path(std::getenv("ZR_SOURCE_DIR")) / "resources/language";
+
+    // Installed by its own install rule under a prefix, the resources where the
+    // programming application's installation puts them.
+    const fs::path prefix = dir_.Path() / "prefix";
+    const std::string install = std::string(ZR_CMAKE_COMMAND) + " -DCMAKE_INSTALL_PREFIX=" +
+                                prefix.string() + " -P " + std::getenv("ZR_BINARY_DIR") +
+                                "/cli/cmake_install.cmake > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    const fs::path installed = prefix / "bin" / "zr5920";
+    ASSERT_TRUE(fs::is_regular_file(installed));
+    fs::create_directories(prefix / ZR_APP_DIR);
+    fs::copy(english, prefix / ZR_APP_DIR / "language", fs::copy_options::recursive);
+
+    // A copy with a language folder of its own beside it, which comes first.
+    const fs::path beside = dir_.Path() / "beside" / "zr5920";
+    fs::create_directories(beside.parent_path() / "language");
+    fs::copy_file(Zr5920Path(), beside);
+    WriteFile((beside.parent_path() / "language" / "english.ini").string(),
               "[OTHER]\r\n1205=HighWord\r\n1206=NoToneWord\r\n");
+
     const std::string power = "\"\xB9\xA6\xC2\xCA|";   // GBK of the power label
     const std::string decode = "\"\xBD\xE2\xC2\xEB|";  // GBK of the decode label
+    const struct {
+        const char* where;
+        fs::path program;
+        std::string noTone, highPower;
+    } cases[] = {
+        {"build folder", Zr5920Path(), none, high},
+        {"installed prefix", installed, none, high},
+        {"language folder beside it", beside, "NoToneWord", "HighWord"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto run = RunProgram(c.program, {"export-epm", "a.dat", "out.EPM"}, dir_.Path());
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const auto lines = SplitCrLf(ReadFile(dir_ / "out.EPM"));
+        ASSERT_GT(lines.size(), 9u);
+        // Rows 4 and 6 of the first channel: its receive tone (none) and its power (high).
+        EXPECT_EQ(lines[5], decode + c.noTone + "\"");
+        EXPECT_EQ(lines[7], power + c.highPower + "\"");
+        fs::remove(dir_ / "out.EPM");
+    }
+}
 
-    // And one without, since the built program has the real file beside it.
-    const fs::path bare = dir_.Path() / "bare" / "zr5920";
-    fs::create_directories(bare.parent_path());
-    fs::copy_file(Zr5920Path(), bare);
-
-    ASSERT_EQ(RunProgram(program, {"export-epm", "a.dat", "with.EPM"}, dir_.Path()).Status, 0);
-    ASSERT_EQ(RunProgram(bare, {"export-epm", "a.dat", "without.EPM"}, dir_.Path()).Status, 0);
-    const auto with = SplitCrLf(ReadFile(dir_ / "with.EPM"));
-    const auto without = SplitCrLf(ReadFile(dir_ / "without.EPM"));
-    ASSERT_GT(with.size(), 9u);
-    ASSERT_EQ(with.size(), without.size());
-    // Rows 4 and 6 of the first channel: its receive tone (none) and its power (high).
-    EXPECT_EQ(with[5], decode + "NoToneWord\"");
-    EXPECT_EQ(with[7], power + "HighWord\"");
-    EXPECT_EQ(without[5], decode + "\"");
-    EXPECT_EQ(without[7], power + "\"");
+TEST_F(Zr5920, ExportWithoutLanguageTextsFailsAndWritesNothing) {
+    const fs::path alone = dir_.Path() / "alone" / "zr5920";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(Zr5920Path(), alone);
+    const auto run = RunProgram(alone, {"export-epm", "a.dat", "out.EPM"}, dir_.Path());
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("language/english.ini"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(alone.parent_path().string()), std::string::npos) << run.Err;
+    EXPECT_FALSE(fs::exists(dir_ / "out.EPM"));
 }
 
 }  // namespace

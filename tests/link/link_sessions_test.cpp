@@ -23,11 +23,12 @@ using testing::Pump;
 
 std::string T(int key) { return "T" + std::to_string(key); }
 
-SessionTexts Texts() {
+// Texts in whatever language `language` holds when they are shown.
+SessionTexts Texts(const std::int16_t* language) {
     SessionTexts texts;
     texts.Other = [](int key) { return T(key); };
     texts.Msg = [](std::string_view key) { return "M" + std::string(key); };
-    texts.LanguageIndex = 1;
+    texts.LanguageIndex = [language] { return *language; };
     return texts;
 }
 
@@ -60,7 +61,8 @@ struct Rig {
     EmbeddedArea embedded;
     QTemporaryDir backupDir;
     ReadBackups backups{backupDir.path().toStdString()};
-    LinkSessions sessions{ws, image, embedded, prompter, host, Texts(), port, timer};
+    std::int16_t language = 1;
+    LinkSessions sessions{ws, image, embedded, prompter, host, Texts(&language), port, timer};
     int ended = 0;
     bool endedOk = false;
 
@@ -357,6 +359,80 @@ TEST(LinkSessions, EmbeddedReadShowsTheDecodedArea) {
     EXPECT_TRUE(rig.host.Progress.empty());
     EXPECT_TRUE(rig.prompter.Log.empty());
     EXPECT_EQ(rig.port.Opens, 1);
+}
+
+enum class Step { Read, Write, Embedded, English, Chinese };
+
+// Sessions and language switches in any order: every session runs to its end, speaks the
+// language of the moment and lets the port go.
+TEST(LinkSessions, SessionsAndLanguageSwitchesInAnyOrder) {
+    const std::vector<std::vector<Step>> orders = {
+        {Step::Read, Step::Chinese, Step::Read, Step::English, Step::Read},
+        {Step::Write, Step::Chinese, Step::Read, Step::Embedded, Step::English, Step::Write},
+        {Step::Embedded, Step::Chinese, Step::Embedded, Step::Write, Step::English, Step::Read},
+        {Step::Chinese, Step::Chinese, Step::Write, Step::English, Step::English, Step::Embedded},
+    };
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        Rig rig;
+        rig.ws.Band.Select(1);
+        rig.prompter.Fallback = PromptAnswer::Ok;
+        int sessions = 0;
+        for (std::size_t i = 0; i < orders[o].size(); ++i) {
+            SCOPED_TRACE("order " + std::to_string(o) + " step " + std::to_string(i));
+            const Step step = orders[o][i];
+            if (step == Step::English || step == Step::Chinese) {
+                rig.language = step == Step::English ? 1 : 2;
+                continue;
+            }
+            rig.prompter.Log.clear();
+            rig.host.ProgressCaption.clear();
+            const bool started = step == Step::Read    ? rig.sessions.Read("COM3")
+                                 : step == Step::Write ? rig.sessions.Write("COM3")
+                                                       : rig.sessions.ReadEmbedded("COM3");
+            ASSERT_TRUE(started);
+            rig.Run();
+            ASSERT_EQ(rig.ended, ++sessions);
+            EXPECT_TRUE(rig.endedOk);
+            EXPECT_FALSE(rig.sessions.Running());
+            EXPECT_FALSE(rig.port.IsOpen());
+            if (step == Step::Embedded) continue;
+            const BuiltIn question =
+                step == Step::Read ? BuiltIn::ReadConfirmation : BuiltIn::WriteConfirmation;
+            const BuiltIn caption =
+                step == Step::Read ? BuiltIn::ProgressReadTitle : BuiltIn::ProgressWriteTitle;
+            ASSERT_FALSE(rig.prompter.Log.empty());
+            EXPECT_EQ(rig.prompter.Log.front().Text, BuiltInText(question, rig.language));
+            EXPECT_EQ(rig.host.ProgressCaption, BuiltInText(caption, rig.language));
+        }
+    }
+}
+
+// A session object built over the port and timer of one that still exists takes them over;
+// the old one's end must not take them from the new one.
+TEST(LinkSessions, ReplacedSessionObjectLeavesPortAndTimerToItsSuccessor) {
+    Rig rig;
+    std::int16_t language = 2;
+    const auto build = [&] {
+        return std::make_unique<LinkSessions>(rig.ws, rig.image, rig.embedded, rig.prompter,
+                                              rig.host, Texts(&language), rig.port, rig.timer);
+    };
+    auto first = build();
+    auto second = build();
+    first.reset();
+    ASSERT_TRUE(rig.port.OnChunk);
+    ASSERT_TRUE(rig.timer.OnExpired);
+
+    bool ended = false;
+    second->OnEnded = [&](SessionKind, bool ok) { ended = ok; };
+    ASSERT_TRUE(second->Read("COM3", false));
+    Pump(*second, rig.port, rig.timer);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rig.port.IsOpen());
+
+    // Gone for good: nothing is left that would call into it.
+    second.reset();
+    EXPECT_FALSE(rig.port.OnChunk);
+    EXPECT_FALSE(rig.timer.OnExpired);
 }
 
 }  // namespace

@@ -87,7 +87,12 @@ void PortDialog::Fill(const QStringList& entries) {
 }
 
 void PortDialog::RefreshPorts() {
-    Fill(ToEntries(lister_ ? lister_() : std::vector<std::string>{}));
+    const QStringList entries = ToEntries(lister_ ? lister_() : std::vector<std::string>{});
+    QStringList shown;
+    for (int i = 0; i < list_->count(); ++i) shown << list_->itemText(i);
+    // A rebuild loses the row the user is pointing at in the open list; only a change of
+    // ports is worth that.
+    if (entries != shown) Fill(entries);
 }
 
 void PortDialog::CommandOK_Click() {

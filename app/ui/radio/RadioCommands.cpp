@@ -19,45 +19,35 @@ RadioCommands::RadioCommands(AppContext& app, MainWindow& window)
       port_(new SerialPort(this)),
       timer_(new QtReplyTimer(this)) {
     if (app_.KeepReadBackups) backups_ = std::make_unique<ReadBackups>();
+    // Built once for the whole run, the only user of the port and the timer; its texts are
+    // looked up when shown, so a language switch needs nothing rebuilt.
+    SessionTexts texts;
+    const AppContext* shared = &app_;
+    texts.Other = [shared](int key) { return shared->Texts.LangText(key); };
+    texts.Msg = [shared](std::string_view key) { return shared->Texts.MsgText(key); };
+    texts.LanguageIndex = [shared] { return shared->Settings.LanguageIndex; };
+    SessionHost& host = *this;
+    sessions_ = std::make_unique<LinkSessions>(app_.Ws, app_.Image, app_.Embedded, app_.Ask, host,
+                                               std::move(texts), *port_, *timer_);
+    sessions_->SetBackups(backups_.get());
+    sessions_->OnEnded = [this](SessionKind kind, bool ok) {
+        emit SessionEnded(static_cast<int>(kind), ok);
+    };
 }
 
 RadioCommands::~RadioCommands() {
     if (progress_) delete progress_;
 }
 
-LinkSessions& RadioCommands::Sessions() {
-    // The sessions hold the texts of one language; after a switch they are built again once
-    // no session runs, keeping the password the user entered in this run.
-    if (sessions_ && (sessions_->Running() || sessionsLanguage_ == app_.LanguageIndex())) {
-        return *sessions_;
-    }
-    std::string entered = sessions_ ? sessions_->EnteredPassword() : std::string();
-    SessionTexts texts;
-    AppContext* app = &app_;
-    texts.Other = [app](int key) { return app->Texts.LangText(key); };
-    texts.Msg = [app](std::string_view key) { return app->Texts.MsgText(key); };
-    texts.LanguageIndex = app_.Settings.LanguageIndex;
-    SessionHost& host = *this;
-    sessions_ = std::make_unique<LinkSessions>(app_.Ws, app_.Image, app_.Embedded, app_.Ask, host,
-                                               texts, *port_, *timer_);
-    sessions_->SetEnteredPassword(std::move(entered));
-    sessions_->SetBackups(backups_.get());
-    sessions_->OnEnded = [this](SessionKind kind, bool ok) {
-        emit SessionEnded(static_cast<int>(kind), ok);
-    };
-    sessionsLanguage_ = app_.LanguageIndex();
-    return *sessions_;
-}
-
 std::string RadioCommands::PortName() const {
     return "COM" + std::to_string(app_.Settings.PortNumber);
 }
 
-bool RadioCommands::Running() const { return sessions_ && sessions_->Running(); }
+bool RadioCommands::Running() const { return sessions_->Running(); }
 
-void RadioCommands::Read() { Sessions().Read(PortName()); }
-void RadioCommands::Write() { Sessions().Write(PortName()); }
-void RadioCommands::ReadRMGDataFromRadio() { Sessions().ReadEmbedded(PortName()); }
+void RadioCommands::Read() { sessions_->Read(PortName()); }
+void RadioCommands::Write() { sessions_->Write(PortName()); }
+void RadioCommands::ReadRMGDataFromRadio() { sessions_->ReadEmbedded(PortName()); }
 
 void RadioCommands::CompareWithRadio() {
     Sessions().ReadForCompare(PortName(), [this](const RadioDataSet& radio) {

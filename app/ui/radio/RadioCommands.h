@@ -46,8 +46,6 @@ class RadioCommands : public QObject, private SessionHost {
     void SessionEnded(int kind, bool ok);
 
   private:
-    LinkSessions& Sessions();
-
     void ShowProgress(const std::string& caption, const std::string& label) override;
     void SetProgressValue(int percent) override;
     void CloseProgress() override;
@@ -63,7 +61,6 @@ class RadioCommands : public QObject, private SessionHost {
     QtReplyTimer* timer_;
     std::unique_ptr<ReadBackups> backups_;
     std::unique_ptr<LinkSessions> sessions_;
-    int sessionsLanguage_ = 0;
     QPointer<ProgressWindow> progress_;
     QPointer<CompareWindow> compare_;
 };

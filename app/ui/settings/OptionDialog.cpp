@@ -130,14 +130,23 @@ OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
 
     auto* columns = new QHBoxLayout;
     const std::array<std::vector<int>, 3> columnFrames = {{{2, 0, 1}, {3, 4, 5}, {6}}};
+    std::vector<QWidget*> focusOrder;
     for (const auto& frames : columnFrames) {
         auto* column = new QVBoxLayout;
-        for (int frame : frames) column->addWidget(BuildFrame(frame));
+        for (int frame : frames) column->addWidget(BuildFrame(frame, focusOrder));
         column->addStretch(1);
         columns->addLayout(column);
     }
 
     const OkCancelButtons buttons = AddOkCancelButtons(this, app_.Texts);
+    // Tab and Enter walk the frames as they stand, column by column from the top, and each
+    // frame from its top; creation order (by list number) would jump between frames.
+    focusOrder.push_back(buttons.Ok);
+    focusOrder.push_back(buttons.Cancel);
+    for (std::size_t i = 1; i < focusOrder.size(); ++i) {
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    }
+    focusOrder.front()->setFocus();
     connect(buttons.Ok, &QPushButton::clicked, this, &OptionDialog::CommandOK_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -165,14 +174,17 @@ OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
     loaded_ = true;
 }
 
-QWidget* OptionDialog::BuildFrame(int frame) {
+QWidget* OptionDialog::BuildFrame(int frame, std::vector<QWidget*>& focusOrder) {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("Frame%1").arg(frame));
     SetLangKey(group, OptionFrameKeyBase + frame);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(7);  // 100 twips between a label and its list
     int row = 0;
-    if (frame == 0) grid->addWidget(voxCheck_, row++, 0, 1, 2);
+    if (frame == 0) {
+        grid->addWidget(voxCheck_, row++, 0, 1, 2);
+        focusOrder.push_back(voxCheck_);
+    }
     for (const OptionList& list : OptionLists()) {
         if (list.Frame != frame) continue;
         auto* label = new QLabel(group);
@@ -180,10 +192,13 @@ QWidget* OptionDialog::BuildFrame(int frame) {
         label->setBuddy(lists_.value(list.Number));
         grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(lists_.value(list.Number), row++, 1);
+        focusOrder.push_back(lists_.value(list.Number));
     }
     if (frame == 3) {
         grid->addWidget(passwordCheck_, row, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(passwordBox_, row++, 1);
+        focusOrder.push_back(passwordCheck_);
+        focusOrder.push_back(passwordBox_);
     }
     if (frame == 4) {
         auto* label = new QLabel(group);
@@ -191,7 +206,10 @@ QWidget* OptionDialog::BuildFrame(int frame) {
         label->setBuddy(textBoxes_[0]);
         auto* boxes = new QHBoxLayout;
         boxes->setSpacing(2);
-        for (QLineEdit* box : textBoxes_) boxes->addWidget(box);
+        for (QLineEdit* box : textBoxes_) {
+            boxes->addWidget(box);
+            focusOrder.push_back(box);
+        }
         boxes->addStretch(1);
         grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addLayout(boxes, row++, 1);

@@ -66,7 +66,8 @@ class OptionDialog : public QDialog {
     void CommandOK_Click();
 
   private:
-    QWidget* BuildFrame(int frame);
+    // Adds the frame's controls to `focusOrder` as they stand on screen.
+    QWidget* BuildFrame(int frame, std::vector<QWidget*>& focusOrder);
     void ShowRecord();
     void ListChosen(int number, int item);
     void ApplyWorkingModeRules();

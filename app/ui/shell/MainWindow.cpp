@@ -21,10 +21,12 @@
 #include "app/ui/shell/AboutDialog.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvChannelCommands.h"
+#include "app/ui/shell/CloseQuestion.h"
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/parts/FormTexts.h"
 #include "app/ui/shell/LanguageDialog.h"
 #include "app/ui/shell/MainLayout.h"
+#include "app/ui/shell/QtTranslations.h"
 #include "app/ui/radio/ModelDialog.h"
 #include "app/ui/radio/PortDialog.h"
 #include "app/ui/radio/RadioCommands.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     // checks, position, grid, tree and data.
     app_.Export.Active = false;
     ApplyVisibilityRules();
+    FollowLanguageWithQtTexts(app_.LanguageIndex());
     ApplyFormTexts(this, app_.Texts);
     Action("MnuViewToolBar")->setChecked(true);
     Action("MnuViewStatusBar")->setChecked(true);
@@ -294,6 +297,7 @@ void MainWindow::ShowListByData() {
 void MainWindow::ReShowGrid(int row) { grid_->ReShowGrid(row); }
 
 void MainWindow::Form_ReLoad() {
+    FollowLanguageWithQtTexts(app_.LanguageIndex());
     ApplyFormTexts(this, app_.Texts);
     LoadShowTree();
     ShowListByData();
@@ -384,6 +388,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Asked before anything else closes, so that staying leaves every window as it was.
+    if (!MayCloseWithoutLoss(app_)) {
+        event->ignore();
+        return;
+    }
     const auto windows = QApplication::topLevelWidgets();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it != this && (*it)->isVisible()) (*it)->close();

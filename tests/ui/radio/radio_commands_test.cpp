@@ -18,6 +18,8 @@
 #include "app/ui/radio/PasswordDialog.h"
 #include "app/ui/radio/ProgressWindow.h"
 #include "app/ui/radio/RadioCommands.h"
+#include "common/serial/SerialPort.h"
+#include "support/LanguageSwitch.h"
 #include "support/SimRadio.h"
 #include "support/UiFixture.h"
 
@@ -77,6 +79,26 @@ class ProgressWatch : public QObject {
     }
 };
 
+// Answers the embedded-information viewer whenever it is up: notes its fields and closes it.
+class EmbeddedWatch {
+  public:
+    EmbeddedWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<EmbeddedDialog*>(QApplication::activeModalWidget())) {
+                Serial = dialog->FieldText("SerialNumber");
+                Band = dialog->FieldText("Band");
+                Firmware = dialog->FieldText("RfFirmware");
+                dialog->findChild<QPushButton*>("CommandClose")->click();
+            }
+        });
+        timer_.start(0);
+    }
+    QString Serial, Band, Firmware;
+
+  private:
+    QTimer timer_;
+};
+
 // Runs a command and waits until its session has ended; the result flag of the session.
 bool RunSession(MainWindow& window, const char* action) {
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
@@ -98,6 +120,7 @@ class RadioCommandsTest : public QObject {
     void embeddedInformationIsShown();
     void unusablePortIsReported();
     void cancelAtTheConfirmationStartsNothing();
+    void sessionsWorkInAnyOrderWithLanguageSwitches();
 };
 
 void RadioCommandsTest::readFillsTheGridFromTheRadio() {
@@ -252,26 +275,16 @@ void RadioCommandsTest::embeddedInformationIsShown() {
     SimRadio radio(f.Folder(), RadioImage{}, {"--band", "1"});
     QVERIFY(radio.Started());
     MainWindow window(*f.App);
-    QString serial, band, firmware;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<EmbeddedDialog*>(QApplication::activeModalWidget())) {
-            serial = dialog->FieldText("SerialNumber");
-            band = dialog->FieldText("Band");
-            firmware = dialog->FieldText("RfFirmware");
-            dialog->findChild<QPushButton*>("CommandClose")->click();
-        }
-    });
-    watcher.start(0);
+    EmbeddedWatch viewer;
 
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
     window.TreeNodeClicked("N9");
     QVERIFY(ended.wait(SafetyLimitMs) || !ended.isEmpty());
     QVERIFY(ended.first().at(1).toBool());
     QVERIFY(f.Prompter.Log.empty());  // no question, no progress window, no message
-    QCOMPARE(serial, QString("2024010100000001"));
-    QCOMPARE(band, QString("Band 2"));
-    QCOMPARE(firmware, QString("V1.10"));
+    QCOMPARE(viewer.Serial, QString("2024010100000001"));
+    QCOMPARE(viewer.Band, QString("Band 2"));
+    QCOMPARE(viewer.Firmware, QString("V1.10"));
 }
 
 void RadioCommandsTest::unusablePortIsReported() {
@@ -300,6 +313,59 @@ void RadioCommandsTest::cancelAtTheConfirmationStartsNothing() {
     // The port was let go: the next session opens it again.
     f.Prompter.Answers = {PromptAnswer::Ok};
     QVERIFY(RunSession(window, "mnuProRead"));
+}
+
+void RadioCommandsTest::sessionsWorkInAnyOrderWithLanguageSwitches() {
+    UiFixture f;
+    f.Settings.PortNumber = zr::test::SimPortNumber;
+    SimRadio radio(f.Folder(), RadioWithChannels(), {"--band", "1"});
+    QVERIFY(radio.Started());
+    MainWindow window(*f.App);
+    window.show();
+    f.Prompter.Fallback = PromptAnswer::Ok;
+    EmbeddedWatch viewer;
+
+    // Every kind of session before and after switches both ways, through the menu.
+    const struct {
+        int Language;  // 0: no switch before the session
+        const char* Action;
+        BuiltIn Confirmation;
+    } steps[] = {
+        {0, "mnuProRead", BuiltIn::ReadConfirmation},
+        {ChineseLanguage, "mnuProRead", BuiltIn::ReadConfirmation},
+        {0, "MnuProWrite", BuiltIn::WriteConfirmation},
+        {EnglishLanguage, "MnuProWrite", BuiltIn::WriteConfirmation},
+        {ChineseLanguage, "MnuEMg", BuiltIn::ReadConfirmation},
+        {EnglishLanguage, "mnuProRead", BuiltIn::ReadConfirmation},
+    };
+    for (const auto& step : steps) {
+        const QString label = QString("%1 after switch to %2").arg(step.Action).arg(step.Language);
+        if (step.Language != 0) {
+            QVERIFY2(zr::test::SwitchLanguageByMenu(window, step.Language), qPrintable(label));
+            QCOMPARE(f.Settings.LanguageIndex, std::int16_t(step.Language));
+        }
+        f.Prompter.Log.clear();
+        viewer.Serial.clear();
+        QVERIFY2(RunSession(window, step.Action), qPrintable(label));
+        QTRY_VERIFY(!window.Radio().Progress());
+        if (QLatin1String(step.Action) == QLatin1String("MnuEMg")) {
+            QCOMPARE(viewer.Serial, QString("2024010100000001"));
+            continue;
+        }
+        // The questions and the result speak the language now chosen.
+        QVERIFY2(!f.Prompter.Log.empty(), qPrintable(label));
+        QCOMPARE(QString::fromStdString(f.Prompter.Log.front().Text),
+                 f.BuiltInText(step.Confirmation));
+        const int done = QLatin1String(step.Action) == QLatin1String("mnuProRead") ? 2004 : 2005;
+        QVERIFY(!f.Text(done).isEmpty());
+        QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text), f.Text(done));
+    }
+    QCOMPARE(window.Grid().Model().CellText(10, 3), QString("RPT"));
+
+    // The port was let go after the last session: another holder can take it.
+    SerialPort other;
+    const PortStatus taken = other.Open("COM" + std::to_string(zr::test::SimPortNumber));
+    QVERIFY2(taken.Ok(), taken.Detail.c_str());
 }
 
 QTEST_MAIN(RadioCommandsTest)

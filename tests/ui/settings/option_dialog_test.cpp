@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -35,6 +36,54 @@ void ShowActive(QDialog& dialog) {
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }
 
+// The controls a user can reach, in reading order of the screen: the frames column by column,
+// each column from the top; inside a frame row by row, each row from the left; the buttons
+// below everything.
+QList<QWidget*> OnScreenOrder(QDialog& dialog) {
+    struct Placed {
+        QWidget* Widget;
+        QRect Frame;  // empty for the buttons, which lie outside the frames
+        QRect Rect;
+    };
+    std::vector<Placed> placed;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
+        if (!control || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        const QRect rect(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        QWidget* frame = w->parentWidget();
+        while (frame && !qobject_cast<QGroupBox*>(frame)) frame = frame->parentWidget();
+        const QRect frameRect =
+            frame ? QRect(frame->mapTo(&dialog, QPoint(0, 0)), frame->size()) : QRect();
+        placed.push_back({w, frameRect, rect});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.Frame != b.Frame) {
+            if (a.Frame.isNull() != b.Frame.isNull()) return b.Frame.isNull();
+            if (a.Frame.left() != b.Frame.left()) return a.Frame.left() < b.Frame.left();
+            return a.Frame.top() < b.Frame.top();
+        }
+        // Same row when each one's middle lies within the other's height.
+        const bool sameRow = a.Rect.top() <= b.Rect.center().y() &&
+                             b.Rect.center().y() <= a.Rect.bottom() &&
+                             b.Rect.top() <= a.Rect.center().y() &&
+                             a.Rect.center().y() <= b.Rect.bottom();
+        if (!sameRow) return a.Rect.center().y() < b.Rect.center().y();
+        return a.Rect.left() < b.Rect.left();
+    });
+    QList<QWidget*> order;
+    for (const Placed& p : placed) order << p.Widget;
+    return order;
+}
+
+QStringList Names(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (QWidget* w : widgets) names << (w ? w->objectName() : QString("(none)"));
+    return names;
+}
+
 }  // namespace
 
 class OptionDialogTest : public QObject {
@@ -54,6 +103,8 @@ class OptionDialogTest : public QObject {
     void passwordBoxTakesDigitsAndIsStoredWhenOff();
     void voxCheckEnablesItsLists();
     void enterMovesTheFocusOn();
+    void tabAndEnterFollowTheFramesOnScreen_data();
+    void tabAndEnterFollowTheFramesOnScreen();
     void cancelKeepsTheRecord();
     void menuAndTreeOpenTheDialog();
 };
@@ -297,6 +348,47 @@ void OptionDialogTest::enterMovesTheFocusOn() {
     dialog.PasswordBox().setFocus();
     QTest::keyClick(&dialog.PasswordBox(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!dialog.PasswordBox().hasFocus());
+    QVERIFY(dialog.isVisible());
+}
+
+void OptionDialogTest::tabAndEnterFollowTheFramesOnScreen_data() {
+    QTest::addColumn<bool>("everythingOn");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab, every control enabled") << true << int(Qt::Key_Tab);
+    QTest::newRow("Enter, every control enabled") << true << int(Qt::Key_Return);
+    QTest::newRow("Tab, VOX and password off, channel locked") << false << int(Qt::Key_Tab);
+    QTest::newRow("Enter, VOX and password off, channel locked") << false << int(Qt::Key_Return);
+}
+
+void OptionDialogTest::tabAndEnterFollowTheFramesOnScreen() {
+    QFETCH(bool, everythingOn);
+    QFETCH(int, key);
+    UiFixture f;
+    Option(f).VoxOn = everythingOn ? 1 : 0;
+    Option(f).PowerOnPasswordOn = everythingOn ? 1 : 0;
+    Option(f).ChannelLock = everythingOn ? 0 : 1;
+    Option(f).DisplayMode = 0;
+    OptionDialog dialog(*f.App);
+    ShowActive(dialog);
+    const QList<QWidget*> expected = OnScreenOrder(dialog);
+    QVERIFY(expected.size() > 30);
+    QCOMPARE(expected.back()->objectName(), QString("CommandCancel"));
+
+    // The user starts at the top left and walks on; Enter on OK would confirm, so an Enter
+    // walk ends there.
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    const int steps = key == Qt::Key_Tab ? int(expected.size()) : int(expected.size()) - 2;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        visited << QApplication::focusWidget();
+    }
+    QList<QWidget*> wanted = expected;
+    if (key == Qt::Key_Tab) {
+        wanted << expected.front();  // round again
+    } else {
+        wanted = expected.mid(0, expected.size() - 1);  // up to OK
+    }
+    QCOMPARE(Names(visited), Names(wanted));
     QVERIFY(dialog.isVisible());
 }
 

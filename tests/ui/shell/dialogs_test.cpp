@@ -7,7 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,6 +52,7 @@ class DialogsTest : public QObject {
     void portDialogFollowsTheChangingPortList();
     void portDialogOkStoresTheChoice();
     void portDialogWithoutPortsChoosesNone();
+    void portDialogRefreshKeepsTheHighlightedRow();
     void modelDialogAsksBeforeABandChange_data();
     void modelDialogAsksBeforeABandChange();
     void modelDialogBoxFollowsTheBandList();
@@ -114,6 +120,70 @@ void DialogsTest::portDialogWithoutPortsChoosesNone() {
     dialog.findChild<QPushButton*>("CommandOK")->click();
     QCOMPARE(f.Settings.PortNumber, std::int16_t(0));
     QCOMPARE(StoredPort(f), before);
+}
+
+void DialogsTest::portDialogRefreshKeepsTheHighlightedRow() {
+    // Ports of a directory of our own: port-map entries naming files that come and go.
+    QTemporaryDir devices;
+    const auto plug = [&](const char* name) {
+        QFile file(devices.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    plug("a");
+    plug("b");
+    plug("c");
+    QFile map(devices.filePath("ports.ini"));
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write(QString("COM41 = %1\nCOM42 = %2\nCOM43 = %3\nCOM44 = %4\n")
+                  .arg(devices.filePath("a"), devices.filePath("b"), devices.filePath("c"),
+                       devices.filePath("d"))
+                  .toUtf8());
+    map.close();
+    const QByteArray oldMap = qgetenv("ZR5920_PORT_MAP");
+    qputenv("ZR5920_PORT_MAP", devices.filePath("ports.ini").toUtf8());
+
+    UiFixture f;
+    f.Settings.PortNumber = 42;
+    PortDialog dialog(*f.App, SystemPortList());
+    QComboBox& list = dialog.List();
+    const int first = list.findText("COM41");
+    QVERIFY(first >= 0);
+    QCOMPARE(list.currentText(), QString("COM42"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // The user opens the list and moves the highlight down one row without choosing.
+    QTest::mouseClick(&list, Qt::LeftButton);
+    QAbstractItemView* view = list.view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Down);
+    const int highlighted = view->currentIndex().row();
+    QCOMPARE(list.itemText(highlighted), QString("COM43"));
+
+    QSignalSpy rebuilt(list.model(), &QAbstractItemModel::rowsRemoved);
+    const auto tick = [&] { QMetaObject::invokeMethod(&dialog.RefreshTimer(), "timeout"); };
+    for (int i = 0; i < 3; ++i) tick();
+    QCOMPARE(rebuilt.count(), 0);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->currentIndex().row(), highlighted);
+    QCOMPARE(list.currentText(), QString("COM42"));
+
+    // A port plugged in: the list follows, the choice stays.
+    plug("d");
+    tick();
+    QVERIFY(list.findText("COM44") >= 0);
+    QCOMPARE(list.currentText(), QString("COM42"));
+    QCOMPARE(dialog.Choice(), 42);
+    const int rebuilds = rebuilt.count();
+    QVERIFY(rebuilds > 0);
+    tick();
+    QCOMPARE(rebuilt.count(), rebuilds);
+
+    dialog.reject();
+    if (oldMap.isNull()) {
+        qunsetenv("ZR5920_PORT_MAP");
+    } else {
+        qputenv("ZR5920_PORT_MAP", oldMap);
+    }
 }
 
 void DialogsTest::modelDialogAsksBeforeABandChange_data() {

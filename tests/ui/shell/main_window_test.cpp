@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -15,12 +17,18 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "app/core/channels/ChannelTableOps.h"
+#include "app/core/radio/DataFile.h"
 #include "app/startup/ViewSettings.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/parts/FormTexts.h"
 #include "app/ui/shell/LanguageDialog.h"
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/parts/UiTexts.h"
+#include "app/ui/shell/CloseQuestion.h"
+#include "app/ui/shell/QtTranslations.h"
+#include "common/widgets/QtPrompter.h"
+#include "support/LanguageSwitch.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -59,7 +67,10 @@ class MainWindowTest : public QObject {
     void windowsNotBuiltYetSaySo();
     void viewTogglesHideAndShowTheBars();
     void closingStoresPositionAndViewSettings();
+    void closingWithUnsavedChangesAsks_data();
+    void closingWithUnsavedChangesAsks();
     void narrowResizeIsRefused();
+    void qtOwnTextsFollowTheLanguage();
 };
 
 void MainWindowTest::showsTheTextsOfTheStartLanguage_data() {
@@ -243,12 +254,133 @@ void MainWindowTest::closingStoresPositionAndViewSettings() {
     QCOMPARE(again.size(), QSize(900, 600));
 }
 
+void MainWindowTest::closingWithUnsavedChangesAsks_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("untitled");
+    QTest::addColumn<QList<int>>("answers");  // PromptAnswer, in the order asked
+    QTest::addColumn<QString>("saveAs");      // the file dialog's answer; "" cancels it
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("savedTo");     // where the changes must be; "" nowhere
+    const int yes = int(PromptAnswer::Yes), no = int(PromptAnswer::No),
+              cancel = int(PromptAnswer::Cancel), ok = int(PromptAnswer::Ok);
+    QTest::newRow("nothing changed: no question") << false << false << QList<int>{} << ""
+                                                  << true << "";
+    QTest::newRow("Yes saves over the file") << true << false << QList<int>{yes, ok} << "" << true
+                                             << "mine.dat";
+    QTest::newRow("Yes on an untitled set saves as") << true << true << QList<int>{yes}
+                                                     << "named.dat" << true << "named.dat";
+    QTest::newRow("Yes, file dialog cancelled: stays")
+        << true << true << QList<int>{yes} << "" << false << "";
+    QTest::newRow("Yes, overwrite refused: stays") << true << false << QList<int>{yes, cancel}
+                                                   << "" << false << "";
+    QTest::newRow("Yes, save fails: stays") << true << true << QList<int>{yes}
+                                            << "no-such-folder/x.dat" << false << "";
+    QTest::newRow("No closes without saving") << true << false << QList<int>{no} << "" << true
+                                              << "";
+    QTest::newRow("Cancel stays") << true << false << QList<int>{cancel} << "" << false << "";
+}
+
+void MainWindowTest::closingWithUnsavedChangesAsks() {
+    QFETCH(bool, changed);
+    QFETCH(bool, untitled);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, closes);
+    QFETCH(QString, savedTo);
+    UiFixture f;
+    QVERIFY(!f.Text(SaveBeforeClosingKey).isEmpty());
+    Workspace& ws = f.App->Ws;
+    const std::string mine = f.FolderPath("mine.dat");
+    QCOMPARE(SaveDataFile(ws, mine), DataFileError::None);
+    const RadioDataSet saved = ws.Working;
+    ws.Untitled = untitled;
+    if (changed) {
+        ChannelRecord r = NewChannelRecord(77, "439.000");
+        QVERIFY(AppendChannel(ws.Working, r));
+    }
+    const RadioDataSet edited = ws.Working;
+    for (int a : answers) f.Prompter.Answers.push_back(PromptAnswer(a));
+    if (!saveAs.isEmpty()) f.Prompter.FileNames.push_back(f.FolderPath(qPrintable(saveAs)));
+    f.Prompter.Fallback = PromptAnswer::Cancel;
+
+    MainWindow window(*f.App);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // File > Exit by the keyboard, as a user closes the program.
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu, window.Menu("mnuFile"));
+    QTest::keyClick(menu, Qt::Key_X);
+
+    QCOMPARE(!window.isVisible(), closes);
+    if (changed) {
+        QVERIFY(!f.Prompter.Log.empty());
+        QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.Text(SaveBeforeClosingKey));
+        QCOMPARE(f.Prompter.Log[0].Buttons, PromptButtons::YesNoCancel);
+    } else {
+        QVERIFY(f.Prompter.Log.empty());
+    }
+    // Every answer was used: no question was skipped or added.
+    QVERIFY(f.Prompter.Answers.empty());
+    QVERIFY(f.Prompter.FileNames.empty());
+    QVERIFY(ws.Working == edited);  // closing never changes the data
+    Workspace reread;
+    QCOMPARE(OpenDataFile(reread, mine), DataFileError::None);
+    QVERIFY(reread.Working == (savedTo == "mine.dat" ? edited : saved));
+    if (!savedTo.isEmpty()) {
+        QCOMPARE(OpenDataFile(reread, f.FolderPath(qPrintable(savedTo))), DataFileError::None);
+        QVERIFY(reread.Working == edited);
+        QVERIFY(!IsModified(ws));
+    }
+    if (!closes) QVERIFY(IsModified(ws) == changed);
+}
+
 void MainWindowTest::narrowResizeIsRefused() {
     UiFixture f;
     MainWindow window(*f.App);
     window.show();
     window.resize(50, 400);
     QCOMPARE(window.width(), 200);  // 3000 twips
+}
+
+// The captions of the standard buttons of a message box the program asks through, and of a
+// button box, in the order Yes, No, Cancel, OK.
+QStringList StandardButtonTexts() {
+    QStringList texts;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        watcher.stop();
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            texts << (box->button(b) ? box->button(b)->text() : QString());
+        }
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    watcher.start(0);
+    QtPrompter prompter;
+    prompter.Ask("?", "ZR_R5920", PromptButtons::YesNoCancel, PromptIcon::Question);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok);
+    texts << buttons.button(QDialogButtonBox::Ok)->text();
+    return texts;
+}
+
+void MainWindowTest::qtOwnTextsFollowTheLanguage() {
+    // Debian's qt6-translations-l10n; without it the Chinese interface is half English.
+    QVERIFY2(QFile::exists(QtChineseTranslationFile()), qPrintable(QtChineseTranslationFile()));
+    const QStringList english = {"&Yes", "&No", "Cancel", "OK"};
+    const QStringList chinese = {QString::fromUtf8("是(&Y)"), QString::fromUtf8("否(&N)"),
+                                 QString::fromUtf8("取消"), QString::fromUtf8("确定")};
+    UiFixture f(ChineseLanguage);
+    MainWindow window(*f.App);
+    QCOMPARE(StandardButtonTexts(), chinese);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, EnglishLanguage));
+    QCOMPARE(StandardButtonTexts(), english);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, ChineseLanguage));
+    QCOMPARE(StandardButtonTexts(), chinese);
+    QVERIFY(zr::test::SwitchLanguageByMenu(window, EnglishLanguage));
 }
 
 QTEST_MAIN(MainWindowTest)
