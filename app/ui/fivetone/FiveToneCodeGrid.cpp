@@ -2,6 +2,7 @@
 #include "app/ui/fivetone/FiveToneCodeGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,12 +25,6 @@ std::string NameCharacters() {
         if (c != '\\' && c != '~') allowed.push_back(c);
     }
     return allowed;
-}
-
-bool IsEnter(QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -63,7 +58,8 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
       codeEditor_(new QLineEdit(viewport())),
       standardEditor_(new QComboBox(viewport())),
       periodEditor_(new QComboBox(viewport())),
-      nameEditor_(new QLineEdit(viewport())) {
+      nameEditor_(new QLineEdit(viewport())),
+      editors_(*this, {codeEditor_, standardEditor_, periodEditor_, nameEditor_}) {
     setObjectName(QStringLiteral("MSFlexGrid5Tone"));
     codeEditor_->setObjectName(QStringLiteral("Text5ToneCode"));
     standardEditor_->setObjectName(QStringLiteral("Combo5ToneStandard"));
@@ -81,15 +77,15 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
          {static_cast<QWidget*>(codeEditor_), static_cast<QWidget*>(standardEditor_),
           static_cast<QWidget*>(periodEditor_), static_cast<QWidget*>(nameEditor_)}) {
         editor->installEventFilter(this);
-        editor->hide();
     }
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) { EnterCell(row + 1, column); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (!editors_.Quiet() && row >= 0) EnterCell(row + 1, column);
+    });
     connect(this, &QTableWidget::cellClicked, this,
             [this](int row, int column) { EnterCell(row + 1, column); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
@@ -98,8 +94,11 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
     });
     connect(standardEditor_, &QComboBox::activated, this, &FiveToneCodeGrid::StandardEditorChosen);
     // Editors float over cells: a scroll would leave them over the wrong one.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { CloseEditor(); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { CloseEditor(); });
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!editors_.Quiet()) CloseEditor();
+        });
+    }
 }
 
 void FiveToneCodeGrid::SetupGrid() {
@@ -163,9 +162,8 @@ QString FiveToneCodeGrid::CellText(int row, int column) const {
 
 int FiveToneCodeGrid::CurrentCodeRow() const { return currentRow() + 1; }
 
-QWidget* FiveToneCodeGrid::OpenEditor() const {
-    if (curRow_ == 0) return nullptr;
-    switch (curCol_) {
+QWidget* FiveToneCodeGrid::EditorOf(int column) const {
+    switch (column) {
         case CodeColumn:
             return codeEditor_;
         case StandardColumn:
@@ -179,61 +177,51 @@ QWidget* FiveToneCodeGrid::OpenEditor() const {
     }
 }
 
-void FiveToneCodeGrid::HideEditors() {
-    codeEditor_->hide();
-    standardEditor_->hide();
-    periodEditor_->hide();
-    nameEditor_->hide();
+QWidget* FiveToneCodeGrid::OpenEditor() const {
+    if (curRow_ == 0) return nullptr;
+    QWidget* editor = EditorOf(curCol_);
+    return editor != nullptr && !editor->isHidden() ? editor : nullptr;
 }
 
 void FiveToneCodeGrid::EnterCell(int row, int column) {
-    if (!ready_ || row < 1 || row > CodeRows) return;
-    if (row == curRow_ && column == curCol_) return;
-    if (column == CodeColumn && !CellText(row, KindColumn).isEmpty()) return;
-    CommitGridEdit(curRow_, curCol_);
-    if (column > CodeColumn && CellText(row, CodeColumn).isEmpty() &&
-        CellText(row, KindColumn) != QLatin1String(PttIdKindText.data(), PttIdKindText.size())) {
+    if (!ready_ || row < 1 || row > CodeRows || column < NumberColumn || column > NameColumn) {
         return;
     }
+    const std::string kind = CellText(row, KindColumn).toStdString();
+    if (CodeCellEntryIgnored({row, column}, {curRow_, curCol_}, kind)) return;
+    CommitGridEdit(curRow_, curCol_);
+    if (!CodeCellOpens({row, column}, kind, CellText(row, CodeColumn).toStdString())) return;
+    OpenEditorAt(row, column);
+}
+
+void FiveToneCodeGrid::OpenEditorAt(int row, int column) {
     curRow_ = row;
     curCol_ = column;
-    HideEditors();
-    const QRect cell = visualItemRect(item(row - 1, column));
+    entryAtOpen_ = record_.CodeList[static_cast<std::size_t>(row - 1)];
+    QWidget* editor = EditorOf(column);
     const QString text = CellText(row, column);
     switch (column) {
         case CodeColumn:
             codeEditor_->setText(text);
-            codeEditor_->setGeometry(cell);
-            codeEditor_->show();
-            codeEditor_->setFocus();
-            codeEditor_->selectAll();
             break;
         case StandardColumn: {
             const int index = standardEditor_->findText(text);
             standardEditor_->setCurrentIndex(index < 0 ? 0 : index);
-            standardEditor_->setGeometry(cell);
-            standardEditor_->show();
-            standardEditor_->setFocus();
             break;
         }
         case PeriodColumn: {
             const int index = periodEditor_->findText(text.isEmpty() ? QStringLiteral("70") : text);
             periodEditor_->setCurrentIndex(index < 0 ? FallbackTonePeriod - MinTonePeriod : index);
-            periodEditor_->setGeometry(cell);
-            periodEditor_->show();
-            periodEditor_->setFocus();
             break;
         }
         case NameColumn:
             nameEditor_->setText(text);
-            nameEditor_->setGeometry(cell);
-            nameEditor_->show();
-            nameEditor_->setFocus();
-            nameEditor_->selectAll();
             break;
         default:
             break;
     }
+    editors_.ShowOver(editor, row - 1, column);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->selectAll();
 }
 
 void FiveToneCodeGrid::CommitGridEdit(int row, int column) {
@@ -273,7 +261,16 @@ void FiveToneCodeGrid::CommitGridEdit(int row, int column) {
 void FiveToneCodeGrid::CloseEditor() {
     if (curRow_ == 0) return;
     CommitGridEdit(curRow_, curCol_);
-    HideEditors();
+    editors_.HideAll();
+    curRow_ = 0;
+    curCol_ = 0;
+}
+
+void FiveToneCodeGrid::AbandonEdit() {
+    if (curRow_ == 0) return;
+    record_.CodeList[static_cast<std::size_t>(curRow_ - 1)] = entryAtOpen_;
+    ShowRow(curRow_);
+    editors_.HideAll();
     curRow_ = 0;
     curCol_ = 0;
 }
@@ -296,7 +293,6 @@ void FiveToneCodeGrid::ResetSpecialCode(int row) {
     entry.Code.Assign("");
     SetCell(row, KindColumn, QString());
     SetCell(row, CodeColumn, QString());
-    setCurrentCell(row - 1, CodeColumn);
     EnterCell(row, CodeColumn);
 }
 
@@ -305,35 +301,63 @@ void FiveToneCodeGrid::SetSpecialTexts(int row, const QString& kind, const QStri
     SetCell(row, CodeColumn, code);
 }
 
-void FiveToneCodeGrid::MoveTo(int row, int column) {
-    if (row > CodeRows) row = 1;
-    setCurrentCell(row - 1, column);
-    EnterCell(row, column);
-}
-
 bool FiveToneCodeGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == codeEditor_ || watched == nameEditor_)) {
         auto* edit = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }
-    if (!IsEnter(event) || curRow_ == 0) return QTableWidget::eventFilter(watched, event);
-    const int row = curRow_;
-    if (watched == codeEditor_) {
-        if (codeEditor_->text().isEmpty()) {
-            MoveTo(row + 1, CodeColumn);
-        } else {
-            MoveTo(row, StandardColumn);
+    const bool editor = watched == codeEditor_ || watched == standardEditor_ ||
+                        watched == periodEditor_ || watched == nameEditor_;
+    if (!editor || curRow_ == 0) return QTableWidget::eventFilter(watched, event);
+    switch (FloatingEditors::KeyOf(event)) {
+        case FloatingEditors::Key::Enter: {
+            const GridCell next =
+                CodeCellAfterEnter({curRow_, curCol_}, codeEditor_->text().toStdString());
+            CommitGridEdit(curRow_, curCol_);
+            curRow_ = 0;
+            curCol_ = 0;
+            const std::string kind = CellText(next.Row, KindColumn).toStdString();
+            const std::string code = CellText(next.Row, CodeColumn).toStdString();
+            if (!CodeCellEntryIgnored(next, {}, kind) && CodeCellOpens(next, kind, code)) {
+                OpenEditorAt(next.Row, next.Column);
+            } else {
+                // A cell that opens no editor (a special code) still takes the cursor, so that
+                // the keyboard goes on from there in the grid.
+                editors_.ShowOver(nullptr, next.Row - 1, next.Column);
+            }
+            return true;
         }
-    } else if (watched == standardEditor_) {
-        MoveTo(row, PeriodColumn);
-    } else if (watched == periodEditor_) {
-        MoveTo(row + 1, CodeColumn);
-    } else if (watched == nameEditor_) {
-        MoveTo(row + 1, KindColumn);
-    } else {
-        return QTableWidget::eventFilter(watched, event);
+        case FloatingEditors::Key::Tab:
+        case FloatingEditors::Key::Backtab: {
+            const bool forward = FloatingEditors::KeyOf(event) == FloatingEditors::Key::Tab;
+            CloseEditor();
+            editors_.LeaveGrid(forward);
+            return true;
+        }
+        case FloatingEditors::Key::Escape:
+            AbandonEdit();
+            return true;
+        default:
+            return QTableWidget::eventFilter(watched, event);
     }
-    return true;
+}
+
+void FiveToneCodeGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter;
+    if (!ready_ || currentRow() < 0 || (!enter && !FloatingEditors::IsTyping(event))) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const int row = currentRow() + 1;
+    const int column = currentColumn();
+    if (row != curRow_ || column != curCol_ || OpenEditor() == nullptr) {
+        curRow_ = curRow_ == row && curCol_ == column ? 0 : curRow_;
+        EnterCell(row, column);
+    }
+    QWidget* editor = OpenEditor();
+    if (editor == nullptr || curRow_ != row || curCol_ != column) return;
+    editor->setFocus(Qt::OtherFocusReason);
+    if (!enter) QCoreApplication::sendEvent(editor, event);
 }
 
 }  // namespace zr

@@ -1,0 +1,45 @@
+// The floating in-cell editors of the dialogs' grids (5Tone code list, 2Tone entries). An item
+// view moves its current cell by itself when the focus widget inside it is hidden (Qt passes
+// the focus on as a Tab key, which the view turns into a step to the next cell); an editor that
+// reacted to that would commit into the wrong cell. So the grid's own moves are made quietly,
+// hiding an editor hands the keyboard to the grid first, and the grid never turns Tab into a
+// cell step.
+#pragma once
+
+#include <QTableWidget>
+#include <initializer_list>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+
+namespace zr {
+
+class FloatingEditors {
+  public:
+    FloatingEditors(QTableWidget& grid, std::initializer_list<QWidget*> editors);
+
+    // True while the grid moves its current cell or scrolls by itself.
+    bool Quiet() const { return quiet_ > 0; }
+
+    // Hides every editor; one that held the keyboard hands it to the grid.
+    void HideAll();
+    // Makes the table cell current and scrolls it into view, both quietly, then shows `editor`
+    // over it with the keyboard (null: the cell becomes current with the grid focused).
+    void ShowOver(QWidget* editor, int tableRow, int column);
+    // The keyboard leaves the grid for the next (or previous) field of the dialog.
+    void LeaveGrid(bool forward);
+
+    enum class Key { Other, Enter, Tab, Backtab, Escape };
+    static Key KeyOf(const QEvent* event);
+    // A key that types text (no Ctrl, Alt or Meta).
+    static bool IsTyping(const QKeyEvent* event);
+
+  private:
+    class QuietScope;
+    QTableWidget& grid_;
+    std::vector<QWidget*> editors_;
+    int quiet_ = 0;
+};
+
+}  // namespace zr
