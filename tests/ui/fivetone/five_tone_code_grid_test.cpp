@@ -69,9 +69,12 @@ void FiveToneCodeGridTest::keysAndClicks_data() {
     QTest::newRow("repeated Enter walks the list without wiping it")
         << "click:1,2 Backspace Enter Enter Enter Enter" << "Text5ToneCode@3,2"
         << QStringList{"0=-"};
-    QTest::newRow("Enter in the period editor stores no code typed elsewhere")
+    QTest::newRow("Enter through a row's editors")
         << "click:4,2 type:98 Enter Enter Enter" << "Text5ToneCode@5,2"
         << QStringList{"3=98/0/70"};
+    QTest::newRow("Enter in the period editor stores no code typed elsewhere")
+        << "click:1,2 type:98 click:4,4 Enter" << "Text5ToneCode@5,2"
+        << QStringList{"0=98/0/70"};
     QTest::newRow("standard chosen after Enter on a code is stored with its period")
         << "click:1,2 type:5 Enter Down Down Down Down Down Down Enter Enter"
         << "Text5ToneCode@2,2" << QStringList{"0=5/6/100"};
@@ -136,8 +139,6 @@ void FiveToneCodeGridTest::keysAndClicks() {
         QVERIFY(f.App->Ws.Working == before);
         return;
     }
-    const QString focus = driver.CheckFocus(keyboard);
-    QVERIFY2(focus.isEmpty(), qPrintable(focus));
     const FiveToneRecord& working = dialog.Working().FiveTone;
     QCOMPARE(DescribeAll(working), expected);
     for (int k = 0; k < static_cast<int>(start.CodeList.size()); ++k) {
@@ -145,6 +146,8 @@ void FiveToneCodeGridTest::keysAndClicks() {
             QVERIFY2(working.CodeList[k] == start.CodeList[k], qPrintable(QString::number(k)));
         }
     }
+    const QString focus = driver.CheckFocus(keyboard);
+    QVERIFY2(focus.isEmpty(), qPrintable(focus));
 
     QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
