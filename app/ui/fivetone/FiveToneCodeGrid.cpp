@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/ui/parts/GridLook.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
 
@@ -105,29 +106,12 @@ void FiveToneCodeGrid::SetupGrid() {
     const int headerKeys[] = {60053, 60062, 60079, 60061, 60080, 60305};
     QStringList headers;
     for (int key : headerKeys) headers << Utf8(app_.Texts.OptionText(key));
-    setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < columnCount(); ++column) {
-        if (auto* item = horizontalHeaderItem(column)) item->setForeground(QColor(0, 0, 155));
-    }
-    const int rowHeight = fontMetrics().height() + 8;
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setMinimumHeight(rowHeight * 3 / 2);
-    horizontalHeader()->setHighlightSections(false);
+    SetUpGridLook(*this, headers);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(CodeColumn, QHeaderView::Stretch);
     const int widths[] = {40, 90, 300, 100, 110, 0};
     for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widths[column]);
     setColumnHidden(NameColumn, true);
-    for (int row = 0; row < CodeRows; ++row) {
-        for (int column = 0; column < columnCount(); ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            setItem(row, column, item);
-        }
-        item(row, NumberColumn)->setText(QString::number(row));
-        item(row, NumberColumn)->setForeground(QColor(0, 0, 255));
-    }
     setMinimumWidth(40 + 90 + 300 + 100 + 110 + verticalScrollBar()->sizeHint().width() + 4);
 }
 
