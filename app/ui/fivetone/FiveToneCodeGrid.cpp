@@ -2,7 +2,6 @@
 #include "app/ui/fivetone/FiveToneCodeGrid.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -293,55 +292,41 @@ bool FiveToneCodeGrid::eventFilter(QObject* watched, QEvent* event) {
     const bool editor = watched == codeEditor_ || watched == standardEditor_ ||
                         watched == periodEditor_ || watched == nameEditor_;
     if (!editor || curRow_ == 0) return QTableWidget::eventFilter(watched, event);
-    switch (FloatingEditors::KeyOf(event)) {
-        case FloatingEditors::Key::Enter: {
-            const GridCell next =
-                CodeCellAfterEnter({curRow_, curCol_}, codeEditor_->text().toStdString());
-            CommitGridEdit(curRow_, curCol_);
-            curRow_ = 0;
-            curCol_ = 0;
-            const std::string kind = CellText(next.Row, KindColumn).toStdString();
-            const std::string code = CellText(next.Row, CodeColumn).toStdString();
-            if (!CodeCellEntryIgnored(next, {}, kind) && CodeCellOpens(next, kind, code)) {
-                OpenEditorAt(next.Row, next.Column);
-            } else {
-                // A cell that opens no editor (a special code) still takes the cursor, so that
-                // the keyboard goes on from there in the grid.
-                editors_.ShowOver(nullptr, next.Row - 1, next.Column);
-            }
-            return true;
+    if (FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter) {
+        const GridCell next =
+            CodeCellAfterEnter({curRow_, curCol_}, codeEditor_->text().toStdString());
+        CommitGridEdit(curRow_, curCol_);
+        curRow_ = 0;
+        curCol_ = 0;
+        const std::string kind = CellText(next.Row, KindColumn).toStdString();
+        const std::string code = CellText(next.Row, CodeColumn).toStdString();
+        if (!CodeCellEntryIgnored(next, {}, kind) && CodeCellOpens(next, kind, code)) {
+            OpenEditorAt(next.Row, next.Column);
+        } else {
+            // A cell that opens no editor (a special code) still takes the cursor, so that the
+            // keyboard goes on from there in the grid.
+            editors_.ShowOver(nullptr, next.Row - 1, next.Column);
         }
-        case FloatingEditors::Key::Tab:
-        case FloatingEditors::Key::Backtab: {
-            const bool forward = FloatingEditors::KeyOf(event) == FloatingEditors::Key::Tab;
-            CloseEditor();
-            editors_.LeaveGrid(forward);
-            return true;
-        }
-        case FloatingEditors::Key::Escape:
-            AbandonEdit();
-            return true;
-        default:
-            return QTableWidget::eventFilter(watched, event);
+        return true;
     }
+    if (editors_.LeavingKey(event, [this] { CloseEditor(); }, [this] { AbandonEdit(); })) {
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void FiveToneCodeGrid::keyPressEvent(QKeyEvent* event) {
-    const bool enter = FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter;
-    if (!ready_ || currentRow() < 0 || (!enter && !FloatingEditors::IsTyping(event))) {
+    if (!ready_ || currentRow() < 0 || !FloatingEditors::StartsEditing(event)) {
         QTableWidget::keyPressEvent(event);
         return;
     }
     const int row = currentRow() + 1;
     const int column = currentColumn();
-    if (row != curRow_ || column != curCol_ || OpenEditor() == nullptr) {
-        curRow_ = curRow_ == row && curCol_ == column ? 0 : curRow_;
-        EnterCell(row, column);
-    }
+    EnterCell(row, column);
     QWidget* editor = OpenEditor();
-    if (editor == nullptr || curRow_ != row || curCol_ != column) return;
-    editor->setFocus(Qt::OtherFocusReason);
-    if (!enter) QCoreApplication::sendEvent(editor, event);
+    if (editor != nullptr && curRow_ == row && curCol_ == column) {
+        FloatingEditors::TypeInto(editor, event);
+    }
 }
 
 }  // namespace zr

@@ -81,12 +81,33 @@ FloatingEditors::Key FloatingEditors::KeyOf(const QEvent* event) {
     }
 }
 
-bool FloatingEditors::IsTyping(const QKeyEvent* event) {
+bool FloatingEditors::LeavingKey(const QEvent* event, const std::function<void()>& commit,
+                                 const std::function<void()>& drop) {
+    const Key key = KeyOf(event);
+    if (key == Key::Tab || key == Key::Backtab) {
+        commit();
+        LeaveGrid(key == Key::Tab);
+        return true;
+    }
+    if (key == Key::Escape) {
+        drop();
+        return true;
+    }
+    return false;
+}
+
+bool FloatingEditors::StartsEditing(const QKeyEvent* event) {
+    if (KeyOf(event) == Key::Enter) return true;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
     const QString text = event->text();
     return !text.isEmpty() && text.at(0).isPrint();
+}
+
+void FloatingEditors::TypeInto(QWidget* editor, QKeyEvent* event) {
+    editor->setFocus(Qt::OtherFocusReason);
+    if (KeyOf(event) != Key::Enter) QCoreApplication::sendEvent(editor, event);
 }
 
 }  // namespace zr

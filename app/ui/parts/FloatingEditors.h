@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -30,10 +31,20 @@ class FloatingEditors {
     // The keyboard leaves the grid for the next (or previous) field of the dialog.
     void LeaveGrid(bool forward);
 
+    // Tab and Shift+Tab in an editor commit it and move the keyboard on to the dialog's next
+    // or previous field; Escape drops the edit and leaves the keyboard on the grid. Returns
+    // whether the event was one of these keys.
+    bool LeavingKey(const QEvent* event, const std::function<void()>& commit,
+                    const std::function<void()>& drop);
+    // A key on the grid itself that starts editing its current cell: Enter, or a key that types
+    // text (no Ctrl, Alt or Meta).
+    static bool StartsEditing(const QKeyEvent* event);
+    // Hands such a key to the editor opened for it: the editor gets the keyboard and the typed
+    // text (Enter only opens it).
+    static void TypeInto(QWidget* editor, QKeyEvent* event);
+
     enum class Key { Other, Enter, Tab, Backtab, Escape };
     static Key KeyOf(const QEvent* event);
-    // A key that types text (no Ctrl, Alt or Meta).
-    static bool IsTyping(const QKeyEvent* event);
 
   private:
     class QuietScope;

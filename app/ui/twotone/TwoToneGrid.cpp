@@ -1,7 +1,6 @@
 // The 2Tone entry list and its floating editors.
 #include "app/ui/twotone/TwoToneGrid.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -151,34 +150,23 @@ bool TwoToneGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
     }
-    switch (FloatingEditors::KeyOf(event)) {
-        case FloatingEditors::Key::Enter:
-            EditorEnter();
-            return true;
-        case FloatingEditors::Key::Tab:
-        case FloatingEditors::Key::Backtab:
-            CommitOpenEdit();
-            editors_.LeaveGrid(FloatingEditors::KeyOf(event) == FloatingEditors::Key::Tab);
-            return true;
-        case FloatingEditors::Key::Escape:
-            AbandonEdit();
-            return true;
-        default:
-            return QTableWidget::eventFilter(watched, event);
+    if (FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter) {
+        EditorEnter();
+        return true;
     }
+    if (editors_.LeavingKey(event, [this] { CommitOpenEdit(); }, [this] { AbandonEdit(); })) {
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void TwoToneGrid::keyPressEvent(QKeyEvent* event) {
-    const bool enter = FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter;
-    if (!ready_ || currentRow() < 0 || (!enter && !FloatingEditors::IsTyping(event))) {
+    if (!ready_ || currentRow() < 0 || !FloatingEditors::StartsEditing(event)) {
         QTableWidget::keyPressEvent(event);
         return;
     }
     EnterCell(currentRow() + 1, currentColumn());
-    QLineEdit* editor = OpenEditor();
-    if (editor == nullptr) return;
-    editor->setFocus(Qt::OtherFocusReason);
-    if (!enter) QCoreApplication::sendEvent(editor, event);
+    if (QLineEdit* editor = OpenEditor()) FloatingEditors::TypeInto(editor, event);
 }
 
 }  // namespace zr

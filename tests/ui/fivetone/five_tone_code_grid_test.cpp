@@ -120,32 +120,23 @@ void FiveToneCodeGridTest::keysAndClicks() {
     const RadioDataSet before = f.App->Ws.Working;
 
     FiveToneDialog dialog(*f.App);
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(zr::test::ShowActive(dialog));
     FiveToneCodeGrid& grid = dialog.Grid();
     const FiveToneRecord start = dialog.Working().FiveTone;
-    QStringList expected = DescribeAll(start);
-    for (const QString& change : changed) {
-        expected[change.section('=', 0, 0).toInt()] = change.section('=', 1);
-    }
+    const QStringList expected = zr::test::WithChanges(DescribeAll(start), changed);
 
     GridDriver driver(grid);
     const QString error = driver.Run(steps);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (keyboard == "closed") {
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible() && dialog.result() == QDialog::Rejected);
         QVERIFY(f.App->Ws.Working == before);
         return;
     }
     const FiveToneRecord& working = dialog.Working().FiveTone;
     QCOMPARE(DescribeAll(working), expected);
-    for (int k = 0; k < static_cast<int>(start.CodeList.size()); ++k) {
-        if (expected[k] == Describe(start.CodeList[k])) {
-            QVERIFY2(working.CodeList[k] == start.CodeList[k], qPrintable(QString::number(k)));
-        }
-    }
+    QCOMPARE(zr::test::ChangedBehindTheScenes(working.CodeList, start.CodeList, expected, Describe),
+             QStringList{});
     const QString focus = driver.CheckFocus(keyboard);
     QVERIFY2(focus.isEmpty(), qPrintable(focus));
 

@@ -26,6 +26,19 @@ QString Describe(const QWidget* widget) {
 
 }  // namespace
 
+bool ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QStringList WithChanges(QStringList start, const QStringList& changed) {
+    for (const QString& change : changed) {
+        start[change.section('=', 0, 0).toInt()] = change.section('=', 1);
+    }
+    return start;
+}
+
 QTableWidgetItem* GridDriver::Item(const QString& cell, QString& error) const {
     const QStringList parts = cell.split(',');
     QTableWidgetItem* item =

@@ -5,9 +5,29 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTableWidget>
 
 namespace zr::test {
+
+// Shows a window and makes it the active one, as a user's window is.
+bool ShowActive(QWidget& window);
+
+// Every entry as a case expects it: the start with the case's "k=entry" changes.
+QStringList WithChanges(QStringList start, const QStringList& changed);
+
+// The entries that a case expects unchanged but that differ from the start in any byte.
+template <class Entries, class Describe>
+QStringList ChangedBehindTheScenes(const Entries& now, const Entries& start,
+                                   const QStringList& expected, Describe describe) {
+    QStringList changed;
+    for (int k = 0; k < static_cast<int>(start.size()); ++k) {
+        if (expected[k] == describe(start[k]) && !(now[k] == start[k])) {
+            changed << QString::number(k);
+        }
+    }
+    return changed;
+}
 
 class GridDriver {
   public:

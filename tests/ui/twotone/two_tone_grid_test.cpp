@@ -111,35 +111,26 @@ void TwoToneGridTest::keysAndClicks() {
     const RadioDataSet before = f.App->Ws.Working;
 
     TwoToneDialog dialog(*f.App, {});
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(zr::test::ShowActive(dialog));
     QTabBar& tabs = *dialog.Pages().tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(1).center());
     QCOMPARE(dialog.Pages().currentIndex(), 1);
     const TwoToneRecord start = dialog.WorkingCopy().TwoTone;
-    QStringList expected = DescribeAll(start);
-    for (const QString& change : changed) {
-        expected[change.section('=', 0, 0).toInt()] = change.section('=', 1);
-    }
+    const QStringList expected = zr::test::WithChanges(DescribeAll(start), changed);
 
     TwoToneGrid& grid = dialog.Grid();
     GridDriver driver(grid);
     const QString error = driver.Run(steps);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (keyboard == "closed") {
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible() && dialog.result() == QDialog::Rejected);
         QVERIFY(f.App->Ws.Working == before);
         return;
     }
     const TwoToneRecord& working = dialog.WorkingCopy().TwoTone;
     QCOMPARE(DescribeAll(working), expected);
-    for (int k = 0; k < static_cast<int>(start.Entries.size()); ++k) {
-        if (expected[k] == Describe(start.Entries[k])) {
-            QVERIFY2(working.Entries[k] == start.Entries[k], qPrintable(QString::number(k)));
-        }
-    }
+    QCOMPARE(zr::test::ChangedBehindTheScenes(working.Entries, start.Entries, expected, Describe),
+             QStringList{});
     const QString focus = driver.CheckFocus(keyboard);
     QVERIFY2(focus.isEmpty(), qPrintable(focus));
     // The column titles stay in view however the rows were scrolled.
