@@ -11,7 +11,6 @@
 #include "support/UiFixture.h"
 
 using namespace zr;
-using zr::test::GridDriver;
 using zr::test::UiFixture;
 
 namespace {
@@ -121,24 +120,18 @@ void FiveToneCodeGridTest::keysAndClicks() {
 
     FiveToneDialog dialog(*f.App);
     QVERIFY(zr::test::ShowActive(dialog));
-    FiveToneCodeGrid& grid = dialog.Grid();
     const FiveToneRecord start = dialog.Working().FiveTone;
     const QStringList expected = zr::test::WithChanges(DescribeAll(start), changed);
 
-    GridDriver driver(grid);
-    const QString error = driver.Run(steps);
+    const QString error =
+        zr::test::RunGridCase(dialog.Grid(), steps, keyboard, start.CodeList,
+                              dialog.Working().FiveTone.CodeList, expected, Describe);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (keyboard == "closed") {
         QVERIFY(!dialog.isVisible() && dialog.result() == QDialog::Rejected);
         QVERIFY(f.App->Ws.Working == before);
         return;
     }
-    const FiveToneRecord& working = dialog.Working().FiveTone;
-    QCOMPARE(DescribeAll(working), expected);
-    QCOMPARE(zr::test::ChangedBehindTheScenes(working.CodeList, start.CodeList, expected, Describe),
-             QStringList{});
-    const QString focus = driver.CheckFocus(keyboard);
-    QVERIFY2(focus.isEmpty(), qPrintable(focus));
 
     QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -16,19 +16,6 @@ bool ShowActive(QWidget& window);
 // Every entry as a case expects it: the start with the case's "k=entry" changes.
 QStringList WithChanges(QStringList start, const QStringList& changed);
 
-// The entries that a case expects unchanged but that differ from the start in any byte.
-template <class Entries, class Describe>
-QStringList ChangedBehindTheScenes(const Entries& now, const Entries& start,
-                                   const QStringList& expected, Describe describe) {
-    QStringList changed;
-    for (int k = 0; k < static_cast<int>(start.size()); ++k) {
-        if (expected[k] == describe(start[k]) && !(now[k] == start[k])) {
-            changed << QString::number(k);
-        }
-    }
-    return changed;
-}
-
 class GridDriver {
   public:
     explicit GridDriver(QTableWidget& grid) : grid_(grid) {}
@@ -51,5 +38,27 @@ class GridDriver {
 
     QTableWidget& grid_;
 };
+
+// One case of a grid table: the steps, then (unless the dialog was closed) what every entry
+// holds, that the entries the case leaves alone are unchanged to the byte, and where the
+// keyboard is. `now` is the dialog's working list, `start` a copy taken before the steps.
+// Returns what went wrong, empty when all holds.
+template <class Entries, class Describe>
+QString RunGridCase(QTableWidget& grid, const QString& steps, const QString& keyboard,
+                    const Entries& start, const Entries& now, const QStringList& expected,
+                    Describe describe) {
+    GridDriver driver(grid);
+    QString error = driver.Run(steps);
+    if (!error.isEmpty() || keyboard == QLatin1String("closed")) return error;
+    for (int k = 0; k < static_cast<int>(start.size()); ++k) {
+        const QString holds = describe(now[k]);
+        if (holds != expected[k]) {
+            error += QString("entry %1 holds %2, not %3; ").arg(k).arg(holds, expected[k]);
+        } else if (holds == describe(start[k]) && !(now[k] == start[k])) {
+            error += QString("entry %1 changed behind the scenes; ").arg(k);
+        }
+    }
+    return error + driver.CheckFocus(keyboard);
+}
 
 }  // namespace zr::test

@@ -14,7 +14,6 @@
 #include "support/UiFixture.h"
 
 using namespace zr;
-using zr::test::GridDriver;
 using zr::test::UiFixture;
 
 namespace {
@@ -119,21 +118,17 @@ void TwoToneGridTest::keysAndClicks() {
     const QStringList expected = zr::test::WithChanges(DescribeAll(start), changed);
 
     TwoToneGrid& grid = dialog.Grid();
-    GridDriver driver(grid);
-    const QString error = driver.Run(steps);
+    const QString error =
+        zr::test::RunGridCase(grid, steps, keyboard, start.Entries,
+                              dialog.WorkingCopy().TwoTone.Entries, expected, Describe);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (keyboard == "closed") {
         QVERIFY(!dialog.isVisible() && dialog.result() == QDialog::Rejected);
         QVERIFY(f.App->Ws.Working == before);
         return;
     }
-    const TwoToneRecord& working = dialog.WorkingCopy().TwoTone;
-    QCOMPARE(DescribeAll(working), expected);
-    QCOMPARE(zr::test::ChangedBehindTheScenes(working.Entries, start.Entries, expected, Describe),
-             QStringList{});
-    const QString focus = driver.CheckFocus(keyboard);
-    QVERIFY2(focus.isEmpty(), qPrintable(focus));
-    // The column titles stay in view however the rows were scrolled.
+    // The column titles are a header, not a row, and stay in view however the rows scrolled.
+    QCOMPARE(grid.rowCount(), 32);
     QVERIFY(grid.horizontalHeader()->isVisible());
     QCOMPARE(grid.horizontalHeader()->height() > grid.rowHeight(0), true);
     for (int column = 0; column < 4; ++column) {
