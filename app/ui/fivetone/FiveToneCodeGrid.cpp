@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "app/ui/parts/GridLook.h"
 #include "app/ui/parts/RecordText.h"
@@ -286,8 +285,7 @@ void FiveToneCodeGrid::SetSpecialTexts(int row, const QString& kind, const QStri
 
 bool FiveToneCodeGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == codeEditor_ || watched == nameEditor_)) {
-        auto* edit = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        FloatingEditors::SelectAllOnFocus(static_cast<QLineEdit*>(watched));
     }
     const bool editor = watched == codeEditor_ || watched == standardEditor_ ||
                         watched == periodEditor_ || watched == nameEditor_;

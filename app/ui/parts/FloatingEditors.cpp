@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace zr {
 
@@ -58,6 +60,12 @@ void FloatingEditors::LeaveGrid(bool forward) {
     QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
                   forward ? Qt::NoModifier : Qt::ShiftModifier);
     QCoreApplication::sendEvent(&grid_, &key);
+}
+
+void FloatingEditors::SelectAllOnFocus(QLineEdit* editor) {
+    QTimer::singleShot(0, editor, [editor, text = editor->text(), typed = editor->isModified()] {
+        if (editor->text() == text && editor->isModified() == typed) editor->selectAll();
+    });
 }
 
 FloatingEditors::Key FloatingEditors::KeyOf(const QEvent* event) {

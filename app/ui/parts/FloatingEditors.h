@@ -13,6 +13,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace zr {
 
@@ -42,6 +43,11 @@ class FloatingEditors {
     // Hands such a key to the editor opened for it: the editor gets the keyboard and the typed
     // text (Enter only opens it).
     static void TypeInto(QWidget* editor, QKeyEvent* event);
+
+    // A text editor that gets the keyboard has its whole text selected once the event loop
+    // turns, unless something was typed into it before then (a key typed on the grid that
+    // opened it must not be selected away by the next one).
+    static void SelectAllOnFocus(QLineEdit* editor);
 
     enum class Key { Other, Enter, Tab, Backtab, Escape };
     static Key KeyOf(const QEvent* event);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "app/core/channels/Conversions.h"
 #include "app/ui/parts/GridLook.h"
@@ -148,7 +147,7 @@ bool TwoToneGrid::eventFilter(QObject* watched, QEvent* event) {
         return QTableWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+        FloatingEditors::SelectAllOnFocus(static_cast<QLineEdit*>(watched));
     }
     if (FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter) {
         EditorEnter();

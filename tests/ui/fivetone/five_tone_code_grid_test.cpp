@@ -82,8 +82,8 @@ void FiveToneCodeGridTest::keysAndClicks_data() {
     QTest::newRow("scrolling commits the edit and leaves the keyboard on the grid")
         << "click:2,2 type:78 wheel:3" << "grid@2,2" << QStringList{"1=78/0/70"};
     QTest::newRow("text typed after a scroll lands in the cell it is shown in")
-        << "click:2,2 type:78 wheel:3 type:5 Enter" << "Combo5ToneStandard@2,3"
-        << QStringList{"1=5/0/70"};
+        << "click:2,2 type:78 wheel:3 type:5 type:6 Enter" << "Combo5ToneStandard@2,3"
+        << QStringList{"1=56/0/70"};
     QTest::newRow("Tab keeps the code and leaves the grid")
         << "click:1,2 type:9 Tab" << "CommandOK" << QStringList{"0=9/0/70"};
     QTest::newRow("Shift+Tab keeps the code and leaves the grid backwards")
@@ -97,7 +97,8 @@ void FiveToneCodeGridTest::keysAndClicks_data() {
     QTest::newRow("Down moves the editor to the next code")
         << "click:1,2 type:9 Down" << "Text5ToneCode@2,2" << QStringList{"0=9/0/70"};
     QTest::newRow("typing on the grid edits its current cell")
-        << "click:1,2 Esc type:8 Enter" << "Combo5ToneStandard@1,3" << QStringList{"0=8/0/70"};
+        << "click:1,2 Esc type:8 type:9 Enter" << "Combo5ToneStandard@1,3"
+        << QStringList{"0=89/0/70"};
     QTest::newRow("a click on another code commits into the cell that was edited")
         << "click:1,2 type:9 click:3,2 type:1 Enter" << "Combo5ToneStandard@3,3"
         << QStringList{"0=9/0/70", "2=1/0/70"};

@@ -80,8 +80,8 @@ void TwoToneGridTest::keysAndClicks_data() {
         << "wheel:10 click:21,3 type:NEW wheel:-3" << "grid@21,3"
         << QStringList{"20=1000.0|1500.0|NEW"};
     QTest::newRow("text typed after a scroll lands in the cell it is shown in")
-        << "wheel:10 click:21,3 type:NEW wheel:-10 type:Z Enter" << "TextToneEdit@22,1"
-        << QStringList{"20=1000.0|1500.0|Z"};
+        << "wheel:10 click:21,3 type:NEW wheel:-10 type:Z type:Y Enter" << "TextToneEdit@22,1"
+        << QStringList{"20=1000.0|1500.0|ZY"};
     QTest::newRow("Escape drops the typed tone")
         << "wheel:10 click:21,1 type:2000 Esc" << "grid@21,1" << QStringList{};
     QTest::newRow("Escape on the grid cancels the dialog")
@@ -92,8 +92,8 @@ void TwoToneGridTest::keysAndClicks_data() {
         << "wheel:10 click:21,1 type:2000 Down" << "TextToneEdit@22,1"
         << QStringList{"20=2000.0|1500.0|A"};
     QTest::newRow("typing on the grid edits its current cell")
-        << "wheel:10 click:21,1 Esc type:3 Enter" << "TextToneEdit@21,2"
-        << QStringList{"20=288.0|1500.0|A"};
+        << "wheel:10 click:21,1 Esc type:3 type:5 type:0 Enter" << "TextToneEdit@21,2"
+        << QStringList{"20=350.0|1500.0|A"};
     QTest::newRow("a click on another cell commits into the cell that was edited")
         << "wheel:10 click:21,1 type:2500 click:22,3 type:C Enter" << "TextToneEdit@23,1"
         << QStringList{"20=2500.0|1500.0|A", "21=1200.0||C"};
