@@ -248,6 +248,31 @@ std::string CommitListCode(FiveToneCodeEntry& entry, std::string_view editorText
     return code;
 }
 
+bool CodeCellEntryIgnored(GridCell wanted, GridCell open, std::string_view kind) {
+    if (wanted == open) return true;
+    return wanted.Column == CodeTextColumn && !kind.empty();
+}
+
+bool CodeCellOpens(GridCell wanted, std::string_view kind, std::string_view codeText) {
+    if (wanted.Column <= CodeTextColumn) return true;
+    return !codeText.empty() || kind == PttIdKindText;
+}
+
+GridCell CodeCellAfterEnter(GridCell open, std::string_view editorText) {
+    const int nextRow = open.Row >= CodeListRows ? 1 : open.Row + 1;
+    switch (open.Column) {
+        case CodeTextColumn:
+            return editorText.empty() ? GridCell{nextRow, CodeTextColumn}
+                                      : GridCell{open.Row, CodeStandardColumn};
+        case CodeStandardColumn:
+            return {open.Row, CodePeriodColumn};
+        case CodePeriodColumn:
+            return {nextRow, CodeTextColumn};
+        default:
+            return {nextRow, CodeKindColumn};
+    }
+}
+
 InfoFunctionRule InfoFunctionRuleFor(int function) {
     InfoFunctionRule rule;
     switch (function) {

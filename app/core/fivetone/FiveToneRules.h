@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/base/GridCell.h"
 #include "app/core/fivetone/FiveToneRecord.h"
 
 namespace zr {
@@ -99,6 +100,27 @@ CodeRowTexts ShowCodeRow(FiveToneCodeEntry& entry, std::string_view ownId,
 // The code editor's text stored into a list entry; returns the text the cell shows.
 std::string CommitListCode(FiveToneCodeEntry& entry, std::string_view editorText,
                            std::string_view ownId);
+
+// The code-list grid: row r (1..100) shows list code r - 1; columns 0 number, 1 kind of a
+// special code, 2 code, 3 standard, 4 tone period, 5 name.
+inline constexpr int CodeListRows = 100;
+enum CodeListColumn {
+    CodeNumberColumn,
+    CodeKindColumn,
+    CodeTextColumn,
+    CodeStandardColumn,
+    CodePeriodColumn,
+    CodeNameColumn
+};
+// Entering `wanted` while the editor of `open` is open (row 0: none) is ignored when it is that
+// same cell, or the code cell of a special code (`kind` is column 1 of the wanted row).
+bool CodeCellEntryIgnored(GridCell wanted, GridCell open, std::string_view kind);
+// After the open edit was committed: whether entering `wanted` opens it (columns 0 and 1 open
+// no editor but still become the edited cell); an empty row opens no standard, period or
+// name editor unless it holds a PTT-ID code.
+bool CodeCellOpens(GridCell wanted, std::string_view kind, std::string_view codeText);
+// Where Enter in the editor of `open` goes; `editorText` is the code editor's text.
+GridCell CodeCellAfterEnter(GridCell open, std::string_view editorText);
 
 // Info-code function choice: what the response choice offers and whether the user may change
 // it, and whether the name field is in use.

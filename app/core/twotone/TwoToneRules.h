@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/base/GridCell.h"
 #include "app/core/twotone/TwoToneRecord.h"
 
 namespace zr {
@@ -68,12 +69,6 @@ std::array<std::string, 3> TwoToneRowTexts(const TwoToneEntry& entry);
 // An edit of grid cell (row, column) committed into the record; `text` is the editor's text
 // (record bytes for a name).
 void CommitTwoToneCell(TwoToneRecord& record, int row, int column, std::string_view text);
-
-struct GridCell {
-    int Row;
-    int Column;
-    bool operator==(const GridCell&) const = default;
-};
 
 // Where entering a cell really goes: a row without tone 1 is edited from its tone 1, unless
 // the user just left that row's tone-1 editor with a number in it.

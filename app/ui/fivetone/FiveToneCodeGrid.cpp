@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTimer>
 
+#include "app/ui/parts/GridLook.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
 
@@ -24,12 +24,6 @@ std::string NameCharacters() {
         if (c != '\\' && c != '~') allowed.push_back(c);
     }
     return allowed;
-}
-
-bool IsEnter(QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -63,7 +57,8 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
       codeEditor_(new QLineEdit(viewport())),
       standardEditor_(new QComboBox(viewport())),
       periodEditor_(new QComboBox(viewport())),
-      nameEditor_(new QLineEdit(viewport())) {
+      nameEditor_(new QLineEdit(viewport())),
+      editors_(*this, {codeEditor_, standardEditor_, periodEditor_, nameEditor_}) {
     setObjectName(QStringLiteral("MSFlexGrid5Tone"));
     codeEditor_->setObjectName(QStringLiteral("Text5ToneCode"));
     standardEditor_->setObjectName(QStringLiteral("Combo5ToneStandard"));
@@ -81,15 +76,15 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
          {static_cast<QWidget*>(codeEditor_), static_cast<QWidget*>(standardEditor_),
           static_cast<QWidget*>(periodEditor_), static_cast<QWidget*>(nameEditor_)}) {
         editor->installEventFilter(this);
-        editor->hide();
     }
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) { EnterCell(row + 1, column); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (!editors_.Quiet() && row >= 0) EnterCell(row + 1, column);
+    });
     connect(this, &QTableWidget::cellClicked, this,
             [this](int row, int column) { EnterCell(row + 1, column); });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
@@ -98,37 +93,23 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
     });
     connect(standardEditor_, &QComboBox::activated, this, &FiveToneCodeGrid::StandardEditorChosen);
     // Editors float over cells: a scroll would leave them over the wrong one.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { CloseEditor(); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { CloseEditor(); });
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!editors_.Quiet()) CloseEditor();
+        });
+    }
 }
 
 void FiveToneCodeGrid::SetupGrid() {
     const int headerKeys[] = {60053, 60062, 60079, 60061, 60080, 60305};
     QStringList headers;
     for (int key : headerKeys) headers << Utf8(app_.Texts.OptionText(key));
-    setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < columnCount(); ++column) {
-        if (auto* item = horizontalHeaderItem(column)) item->setForeground(QColor(0, 0, 155));
-    }
-    const int rowHeight = fontMetrics().height() + 8;
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setMinimumHeight(rowHeight * 3 / 2);
-    horizontalHeader()->setHighlightSections(false);
+    SetUpGridLook(*this, headers);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(CodeColumn, QHeaderView::Stretch);
     const int widths[] = {40, 90, 300, 100, 110, 0};
     for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widths[column]);
     setColumnHidden(NameColumn, true);
-    for (int row = 0; row < CodeRows; ++row) {
-        for (int column = 0; column < columnCount(); ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            setItem(row, column, item);
-        }
-        item(row, NumberColumn)->setText(QString::number(row));
-        item(row, NumberColumn)->setForeground(QColor(0, 0, 255));
-    }
     setMinimumWidth(40 + 90 + 300 + 100 + 110 + verticalScrollBar()->sizeHint().width() + 4);
 }
 
@@ -163,9 +144,8 @@ QString FiveToneCodeGrid::CellText(int row, int column) const {
 
 int FiveToneCodeGrid::CurrentCodeRow() const { return currentRow() + 1; }
 
-QWidget* FiveToneCodeGrid::OpenEditor() const {
-    if (curRow_ == 0) return nullptr;
-    switch (curCol_) {
+QWidget* FiveToneCodeGrid::EditorOf(int column) const {
+    switch (column) {
         case CodeColumn:
             return codeEditor_;
         case StandardColumn:
@@ -179,61 +159,51 @@ QWidget* FiveToneCodeGrid::OpenEditor() const {
     }
 }
 
-void FiveToneCodeGrid::HideEditors() {
-    codeEditor_->hide();
-    standardEditor_->hide();
-    periodEditor_->hide();
-    nameEditor_->hide();
+QWidget* FiveToneCodeGrid::OpenEditor() const {
+    if (curRow_ == 0) return nullptr;
+    QWidget* editor = EditorOf(curCol_);
+    return editor != nullptr && !editor->isHidden() ? editor : nullptr;
 }
 
 void FiveToneCodeGrid::EnterCell(int row, int column) {
-    if (!ready_ || row < 1 || row > CodeRows) return;
-    if (row == curRow_ && column == curCol_) return;
-    if (column == CodeColumn && !CellText(row, KindColumn).isEmpty()) return;
-    CommitGridEdit(curRow_, curCol_);
-    if (column > CodeColumn && CellText(row, CodeColumn).isEmpty() &&
-        CellText(row, KindColumn) != QLatin1String(PttIdKindText.data(), PttIdKindText.size())) {
+    if (!ready_ || row < 1 || row > CodeRows || column < NumberColumn || column > NameColumn) {
         return;
     }
+    const std::string kind = CellText(row, KindColumn).toStdString();
+    if (CodeCellEntryIgnored({row, column}, {curRow_, curCol_}, kind)) return;
+    CommitGridEdit(curRow_, curCol_);
+    if (!CodeCellOpens({row, column}, kind, CellText(row, CodeColumn).toStdString())) return;
+    OpenEditorAt(row, column);
+}
+
+void FiveToneCodeGrid::OpenEditorAt(int row, int column) {
     curRow_ = row;
     curCol_ = column;
-    HideEditors();
-    const QRect cell = visualItemRect(item(row - 1, column));
+    entryAtOpen_ = record_.CodeList[static_cast<std::size_t>(row - 1)];
+    QWidget* editor = EditorOf(column);
     const QString text = CellText(row, column);
     switch (column) {
         case CodeColumn:
             codeEditor_->setText(text);
-            codeEditor_->setGeometry(cell);
-            codeEditor_->show();
-            codeEditor_->setFocus();
-            codeEditor_->selectAll();
             break;
         case StandardColumn: {
             const int index = standardEditor_->findText(text);
             standardEditor_->setCurrentIndex(index < 0 ? 0 : index);
-            standardEditor_->setGeometry(cell);
-            standardEditor_->show();
-            standardEditor_->setFocus();
             break;
         }
         case PeriodColumn: {
             const int index = periodEditor_->findText(text.isEmpty() ? QStringLiteral("70") : text);
             periodEditor_->setCurrentIndex(index < 0 ? FallbackTonePeriod - MinTonePeriod : index);
-            periodEditor_->setGeometry(cell);
-            periodEditor_->show();
-            periodEditor_->setFocus();
             break;
         }
         case NameColumn:
             nameEditor_->setText(text);
-            nameEditor_->setGeometry(cell);
-            nameEditor_->show();
-            nameEditor_->setFocus();
-            nameEditor_->selectAll();
             break;
         default:
             break;
     }
+    editors_.ShowOver(editor, row - 1, column);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->selectAll();
 }
 
 void FiveToneCodeGrid::CommitGridEdit(int row, int column) {
@@ -273,7 +243,16 @@ void FiveToneCodeGrid::CommitGridEdit(int row, int column) {
 void FiveToneCodeGrid::CloseEditor() {
     if (curRow_ == 0) return;
     CommitGridEdit(curRow_, curCol_);
-    HideEditors();
+    editors_.HideAll();
+    curRow_ = 0;
+    curCol_ = 0;
+}
+
+void FiveToneCodeGrid::AbandonEdit() {
+    if (curRow_ == 0) return;
+    record_.CodeList[static_cast<std::size_t>(curRow_ - 1)] = entryAtOpen_;
+    ShowRow(curRow_);
+    editors_.HideAll();
     curRow_ = 0;
     curCol_ = 0;
 }
@@ -296,7 +275,6 @@ void FiveToneCodeGrid::ResetSpecialCode(int row) {
     entry.Code.Assign("");
     SetCell(row, KindColumn, QString());
     SetCell(row, CodeColumn, QString());
-    setCurrentCell(row - 1, CodeColumn);
     EnterCell(row, CodeColumn);
 }
 
@@ -305,35 +283,48 @@ void FiveToneCodeGrid::SetSpecialTexts(int row, const QString& kind, const QStri
     SetCell(row, CodeColumn, code);
 }
 
-void FiveToneCodeGrid::MoveTo(int row, int column) {
-    if (row > CodeRows) row = 1;
-    setCurrentCell(row - 1, column);
-    EnterCell(row, column);
-}
-
 bool FiveToneCodeGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == codeEditor_ || watched == nameEditor_)) {
-        auto* edit = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        FloatingEditors::SelectAllOnFocus(static_cast<QLineEdit*>(watched));
     }
-    if (!IsEnter(event) || curRow_ == 0) return QTableWidget::eventFilter(watched, event);
-    const int row = curRow_;
-    if (watched == codeEditor_) {
-        if (codeEditor_->text().isEmpty()) {
-            MoveTo(row + 1, CodeColumn);
+    const bool editor = watched == codeEditor_ || watched == standardEditor_ ||
+                        watched == periodEditor_ || watched == nameEditor_;
+    if (!editor || curRow_ == 0) return QTableWidget::eventFilter(watched, event);
+    if (FloatingEditors::KeyOf(event) == FloatingEditors::Key::Enter) {
+        const GridCell next =
+            CodeCellAfterEnter({curRow_, curCol_}, codeEditor_->text().toStdString());
+        CommitGridEdit(curRow_, curCol_);
+        curRow_ = 0;
+        curCol_ = 0;
+        const std::string kind = CellText(next.Row, KindColumn).toStdString();
+        const std::string code = CellText(next.Row, CodeColumn).toStdString();
+        if (!CodeCellEntryIgnored(next, {}, kind) && CodeCellOpens(next, kind, code)) {
+            OpenEditorAt(next.Row, next.Column);
         } else {
-            MoveTo(row, StandardColumn);
+            // A cell that opens no editor (a special code) still takes the cursor, so that the
+            // keyboard goes on from there in the grid.
+            editors_.ShowOver(nullptr, next.Row - 1, next.Column);
         }
-    } else if (watched == standardEditor_) {
-        MoveTo(row, PeriodColumn);
-    } else if (watched == periodEditor_) {
-        MoveTo(row + 1, CodeColumn);
-    } else if (watched == nameEditor_) {
-        MoveTo(row + 1, KindColumn);
-    } else {
-        return QTableWidget::eventFilter(watched, event);
+        return true;
     }
-    return true;
+    if (editors_.LeavingKey(event, [this] { CloseEditor(); }, [this] { AbandonEdit(); })) {
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void FiveToneCodeGrid::keyPressEvent(QKeyEvent* event) {
+    if (!ready_ || currentRow() < 0 || !FloatingEditors::StartsEditing(event)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const int row = currentRow() + 1;
+    const int column = currentColumn();
+    EnterCell(row, column);
+    QWidget* editor = OpenEditor();
+    if (editor != nullptr && curRow_ == row && curCol_ == column) {
+        FloatingEditors::TypeInto(editor, event);
+    }
 }
 
 }  // namespace zr

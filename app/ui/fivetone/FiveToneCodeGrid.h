@@ -1,7 +1,8 @@
 // The 5Tone code list of `Frm5Tone`: a grid of the 100 list codes with one floating editor
 // (code, standard, tone period or name) over the cell being edited. It edits the dialog's
 // working record directly; special codes (data, ANI, PTT-ID) are shown by kind, are not
-// edited in place and can be reset by a double click.
+// edited in place and can be reset by a double click. An editor always commits into the cell
+// it was opened for, and the grid's current cell follows the open editor.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,9 @@
 #include <string>
 
 #include "app/core/fivetone/FiveToneRecord.h"
-#include "app/ui/shell/AppContext.h"
 #include "app/core/fivetone/FiveToneRules.h"
+#include "app/ui/parts/FloatingEditors.h"
+#include "app/ui/shell/AppContext.h"
 
 class QComboBox;
 class QLineEdit;
@@ -39,7 +41,14 @@ inline constexpr const char* ResetSpecialQuestion = "Reset Special Call of this 
 class FiveToneCodeGrid : public QTableWidget {
     Q_OBJECT
   public:
-    enum Column { NumberColumn, KindColumn, CodeColumn, StandardColumn, PeriodColumn, NameColumn };
+    enum Column {
+        NumberColumn = CodeNumberColumn,
+        KindColumn = CodeKindColumn,
+        CodeColumn = CodeTextColumn,
+        StandardColumn = CodeStandardColumn,
+        PeriodColumn = CodePeriodColumn,
+        NameColumn = CodeNameColumn
+    };
 
     FiveToneCodeGrid(AppContext& app, FiveToneRecord& record, std::function<std::string()> ownId,
                      TextBoxGuard& guard, QWidget* parent = nullptr);
@@ -78,11 +87,15 @@ class FiveToneCodeGrid : public QTableWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Typing into the grid edits its current cell; Enter opens the cell's editor.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void SetCell(int row, int column, const QString& text);
-    void HideEditors();
-    void MoveTo(int row, int column);
+    void OpenEditorAt(int row, int column);
+    // Escape: the open edit is dropped and its entry shown as it was when the editor opened.
+    void AbandonEdit();
+    QWidget* EditorOf(int column) const;
     void StandardEditorChosen(int index);
     CodeRowLabels Labels() const;
 
@@ -93,8 +106,10 @@ class FiveToneCodeGrid : public QTableWidget {
     QComboBox* standardEditor_;
     QComboBox* periodEditor_;
     QLineEdit* nameEditor_;
+    FloatingEditors editors_;
     int curRow_ = 0;
     int curCol_ = 0;
+    FiveToneCodeEntry entryAtOpen_{};
     bool ready_ = false;
 };
 

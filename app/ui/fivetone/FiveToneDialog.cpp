@@ -104,6 +104,8 @@ FiveToneDialog::FiveToneDialog(AppContext& app, QWidget* parent)
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(listSpecial_);
     listRow->addStretch(1);
+    // On screen the grid follows the list-code "Special" button and comes before OK.
+    setTabOrder(listSpecial_, grid_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(listRow);

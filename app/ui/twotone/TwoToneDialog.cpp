@@ -5,15 +5,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +18,7 @@
 #include "app/core/channels/Conversions.h"
 #include "app/ui/parts/DialogParts.h"
 #include "app/ui/shell/MainWindow.h"
+#include "app/ui/twotone/TwoToneGrid.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
 
@@ -28,8 +26,6 @@ namespace zr {
 namespace {
 
 constexpr int LabelGapPx = 7;
-const QColor HeaderTextColour(0, 0, 155);
-const QColor NumberTextColour(0, 0, 255);
 
 QRegularExpressionValidator* Allowing(const char* pattern, QObject* parent) {
     return new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), parent);
@@ -112,12 +108,11 @@ TwoToneDialog::TwoToneDialog(AppContext& app, std::function<void()> refillGrid, 
     form->setColumnStretch(1, 1);
     pages_->addTab(settingsPage, option(60043));
 
-    grid_ = new QTableWidget(TwoToneGridRows, 4, pages_);
-    grid_->setObjectName(QStringLiteral("Grid2Tone"));
-    BuildGrid();
+    grid_ = new TwoToneGrid(app_, work_.TwoTone, *guard_, pages_);
     pages_->addTab(grid_, option(60044));
 
     const OkCancelButtons buttons = AddToneOkCancelButtons(this, app_.Texts);
+    ok_ = buttons.Ok;
     connect(buttons.Ok, &QPushButton::clicked, this, &TwoToneDialog::CommandOK_Click);
 
     auto* layout = new QVBoxLayout(this);
@@ -127,63 +122,7 @@ TwoToneDialog::TwoToneDialog(AppContext& app, std::function<void()> refillGrid, 
 
     connect(sequenceList_, &QComboBox::currentIndexChanged, this, &TwoToneDialog::SequenceChanged);
     ShowRecord();
-    gridReady_ = true;
-}
-
-void TwoToneDialog::BuildGrid() {
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    grid_->setColumnWidth(0, grid_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-    for (int column = 1; column < 4; ++column) {
-        grid_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
-    }
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    grid_->setRowHeight(0, grid_->verticalHeader()->defaultSectionSize() * 3 / 2);
-    const std::array<int, 4> headerKeys = {60053, 60054, 60055, 60304};
-    for (int row = 0; row < TwoToneGridRows; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setTextAlignment(Qt::AlignCenter);
-            if (row == 0) {
-                item->setText(Utf8(app_.Texts.OptionText(headerKeys[column])));
-                item->setForeground(HeaderTextColour);
-            } else if (column == 0) {
-                item->setText(QString::number(row - 1));
-                item->setForeground(NumberTextColour);
-            }
-            grid_->setItem(row, column, item);
-        }
-    }
-
-    toneEditor_ = new QLineEdit(grid_->viewport());
-    toneEditor_->setObjectName(QStringLiteral("TextToneEdit"));
-    toneEditor_->setMaxLength(ToneTextChars);
-    toneEditor_->setValidator(Allowing("[0-9.]{0,6}", toneEditor_));
-    nameEditor_ = new QLineEdit(grid_->viewport());
-    nameEditor_->setObjectName(QStringLiteral("TextNameEdit"));
-    nameEditor_->setMaxLength(TwoToneNameChars);
-    // Printable ASCII without "\" and "~".
-    nameEditor_->setValidator(Allowing("[ -\\[\\]-}]{0,7}", nameEditor_));
-    for (QLineEdit* editor : {toneEditor_, nameEditor_}) {
-        editor->setAlignment(Qt::AlignCenter);
-        editor->hide();
-        guard_->Install(editor);
-        editor->installEventFilter(this);
-    }
-
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (!moving_) EnterCell(row, column);
-    });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (OpenEditor() == nullptr) EnterCell(row, column);
-    });
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TwoToneDialog::GridScrolled);
+    grid_->SetReady(true);
 }
 
 void TwoToneDialog::ShowRecord() {
@@ -199,19 +138,14 @@ void TwoToneDialog::ShowRecord() {
     for (int tone = 0; tone < 4; ++tone)
         toneFields_[tone]->setText(QString::fromStdString(s.Tones[tone]));
     SequenceChanged(s.Sequence);
-    for (int row = 1; row < TwoToneGridRows; ++row) ShowRow(row);
+    grid_->ShowRows();
 }
 
-void TwoToneDialog::ShowRow(int row) {
-    const std::array<std::string, 3> texts = TwoToneRowTexts(work_.TwoTone.Entries[row - 1]);
-    grid_->item(row, ToneOneColumn)->setText(QString::fromStdString(texts[0]));
-    grid_->item(row, ToneTwoColumn)->setText(QString::fromStdString(texts[1]));
-    grid_->item(row, NameColumn)->setText(RecordTextToQString(texts[2], app_.LanguageIndex()));
-}
+QString TwoToneDialog::CellText(int row, int column) const { return grid_->CellText(row, column); }
 
-QString TwoToneDialog::CellText(int row, int column) const {
-    return grid_->item(row, column)->text();
-}
+QLineEdit& TwoToneDialog::ToneEditor() { return grid_->ToneEditor(); }
+
+QLineEdit& TwoToneDialog::NameEditor() { return grid_->NameEditor(); }
 
 void TwoToneDialog::SequenceChanged(int sequence) {
     const std::array<bool, 4> used = ToneFieldsInUse(sequence);
@@ -237,78 +171,15 @@ TwoToneControlState TwoToneDialog::ControlState() const {
     return s;
 }
 
-QLineEdit* TwoToneDialog::OpenEditor() const {
-    if (!toneEditor_->isHidden()) return toneEditor_;
-    if (!nameEditor_->isHidden()) return nameEditor_;
-    return nullptr;
-}
+void TwoToneDialog::EnterCell(int row, int column) { grid_->EnterCell(row, column); }
 
-void TwoToneDialog::HideEditors() {
-    toneEditor_->hide();
-    nameEditor_->hide();
-}
+void TwoToneDialog::EditorEnter() { grid_->EditorEnter(); }
 
-void TwoToneDialog::CommitOpenEdit() {
-    QLineEdit* editor = OpenEditor();
-    if (editor == nullptr) return;
-    const GridCell cell = editCell_;
-    const QString text = editor->text();
-    HideEditors();
-    if (editor == nameEditor_) {
-        CommitTwoToneCell(work_.TwoTone, cell.Row, cell.Column,
-                          QStringToRecordText(text, app_.LanguageIndex(), TwoToneNameChars));
-        leftToneOneWithNumberRow_ = 0;
-    } else {
-        CommitTwoToneCell(work_.TwoTone, cell.Row, cell.Column, text.toStdString());
-        const bool number = ParseNumber(text.toStdString()).has_value();
-        leftToneOneWithNumberRow_ = cell.Column == ToneOneColumn && number ? cell.Row : 0;
-    }
-    ShowRow(cell.Row);
-}
-
-void TwoToneDialog::EnterCell(int row, int column) {
-    if (!gridReady_) return;
-    // The open edit goes in first, so that the row's tone 1 below is what the record holds.
-    CommitOpenEdit();
-    if (row < 1 || row >= TwoToneGridRows || column < ToneOneColumn || column > NameColumn) {
-        return;
-    }
-    const bool toneOneEmpty = CellText(row, ToneOneColumn).isEmpty();
-    const GridCell cell =
-        EnteredCell({row, column}, toneOneEmpty, leftToneOneWithNumberRow_ == row);
-    moving_ = true;
-    grid_->setCurrentCell(cell.Row, cell.Column);
-    moving_ = false;
-    OpenEditorAt(cell);
-}
-
-void TwoToneDialog::OpenEditorAt(GridCell cell) {
-    editCell_ = cell;
-    QLineEdit* editor = cell.Column == NameColumn ? nameEditor_ : toneEditor_;
-    editor->setText(CellText(cell.Row, cell.Column));
-    editor->setGeometry(grid_->visualItemRect(grid_->item(cell.Row, cell.Column)));
-    editor->show();
-    editor->setFocus();
-    editor->selectAll();
-}
-
-void TwoToneDialog::EditorEnter() {
-    QLineEdit* editor = OpenEditor();
-    if (editor == nullptr) return;
-    const GridCell next = CellAfterEnter(editCell_, editor->text().toStdString());
-    CommitOpenEdit();
-    grid_->scrollToItem(grid_->item(next.Row, next.Column));
-    EnterCell(next.Row, next.Column);
-}
-
-void TwoToneDialog::GridScrolled() {
-    CommitOpenEdit();
-    HideEditors();
-}
+void TwoToneDialog::GridScrolled() { grid_->CommitOpenEdit(); }
 
 void TwoToneDialog::CommandOK_Click() {
     StoreTwoToneControls(ControlState(), work_.TwoTone);
-    CommitOpenEdit();
+    grid_->CommitOpenEdit();
     app_.Ws.Working.Data.Settings = work_;
     RepairSignalRefs(app_.Ws.Working, SignalDialog::TwoTone);
     if (refillGrid_) refillGrid_();
@@ -320,11 +191,7 @@ bool TwoToneDialog::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
-            if (watched == toneEditor_ || watched == nameEditor_) {
-                EditorEnter();
-            } else {
-                focusNextChild();
-            }
+            focusNextChild();
             return true;
         }
         case QEvent::FocusIn:

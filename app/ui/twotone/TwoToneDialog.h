@@ -15,13 +15,14 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QPushButton;
 class QTabWidget;
 
 namespace zr {
 
 class MainWindow;
 class TextBoxGuard;
+class TwoToneGrid;
 
 // Runs Frm2Tone modally; after OK the main window's grid shows the repaired channels.
 void OpenTwoToneDialog(MainWindow& main);
@@ -42,19 +43,20 @@ class TwoToneDialog : public QDialog {
     QComboBox& ResetList() { return *resetList_; }
     QCheckBox& SidetoneBox() { return *sidetoneBox_; }
     QLineEdit& ToneField(int tone) { return *toneFields_[tone]; }
-    QTableWidget& Grid() { return *grid_; }
-    QLineEdit& ToneEditor() { return *toneEditor_; }
-    QLineEdit& NameEditor() { return *nameEditor_; }
+    TwoToneGrid& Grid() { return *grid_; }
+    QLineEdit& ToneEditor();
+    QLineEdit& NameEditor();
     const SettingsRecord& WorkingCopy() const { return work_; }
 
     TwoToneControlState ControlState() const;
     QString CellText(int row, int column) const;
 
-    // The grid as the user drives it: entering a cell (click or cursor), Enter in the open
-    // editor, scrolling.
+    // The grid as the user drives it (rows numbered from 1 for entry 0): entering a cell
+    // (click or cursor), Enter in the open editor, scrolling.
     void EnterCell(int row, int column);
     void EditorEnter();
     void GridScrolled();
+    QPushButton& OkButton() { return *ok_; }
 
     void CommandOK_Click();
 
@@ -63,16 +65,9 @@ class TwoToneDialog : public QDialog {
 
   private:
     QComboBox* NewList(const char* name, const std::vector<std::string>& items);
-    void BuildGrid();
     void ShowRecord();
-    void ShowRow(int row);
     void SequenceChanged(int sequence);
     void ToneFieldLeft(int tone);
-    void CommitOpenEdit();
-    void HideEditors();
-    // The editor open over editCell_, or null.
-    QLineEdit* OpenEditor() const;
-    void OpenEditorAt(GridCell cell);
 
     AppContext& app_;
     std::function<void()> refillGrid_;
@@ -88,13 +83,8 @@ class TwoToneDialog : public QDialog {
     QComboBox* resetList_;
     QCheckBox* sidetoneBox_;
     std::array<QLineEdit*, 4> toneFields_{};
-    QTableWidget* grid_;
-    QLineEdit* toneEditor_;
-    QLineEdit* nameEditor_;
-    GridCell editCell_{0, 0};  // the cell the open editor edits
-    int leftToneOneWithNumberRow_ = 0;
-    bool gridReady_ = false;
-    bool moving_ = false;  // the dialog itself moves the grid's current cell
+    TwoToneGrid* grid_;
+    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace zr

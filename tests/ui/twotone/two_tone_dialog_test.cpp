@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/ui/twotone/TwoToneDialog.h"
+#include "app/ui/twotone/TwoToneGrid.h"
 #include "app/core/twotone/TwoToneRules.h"
 #include "support/UiFixture.h"
 
@@ -372,21 +373,21 @@ void TwoToneDialogTest::gridEditingThroughTheEditors() {
     // A free row is started from its tone 1.
     dialog.EnterCell(26, 3);
     QVERIFY(!dialog.ToneEditor().isHidden());
-    QCOMPARE(dialog.Grid().currentRow(), 26);
-    QCOMPARE(dialog.Grid().currentColumn(), 1);
+    QCOMPARE(dialog.Grid().CurrentCell().Row, 26);
+    QCOMPARE(dialog.Grid().CurrentCell().Column, 1);
     dialog.ToneEditor().setText("1000");
     dialog.EditorEnter();
     QCOMPARE(dialog.CellText(26, 1), QString("1000.0"));
     QCOMPARE(entries[25].Vacant, 0);
-    QCOMPARE(dialog.Grid().currentColumn(), 2);
+    QCOMPARE(dialog.Grid().CurrentCell().Column, 2);
     dialog.EditorEnter();  // tone 2 left empty
     QVERIFY(!dialog.NameEditor().isHidden());
     dialog.NameEditor().setText("PAGE");
     dialog.EditorEnter();
     QCOMPARE(entries[25].Name.Trimmed(), std::string("PAGE"));
     QCOMPARE(dialog.CellText(26, 3), QString("PAGE"));
-    QCOMPARE(dialog.Grid().currentRow(), 27);
-    QCOMPARE(dialog.Grid().currentColumn(), 1);
+    QCOMPARE(dialog.Grid().CurrentCell().Row, 27);
+    QCOMPARE(dialog.Grid().CurrentCell().Column, 1);
 
     // Emptying tone 1 of that row vacates it.
     dialog.EnterCell(26, 1);
@@ -395,7 +396,7 @@ void TwoToneDialogTest::gridEditingThroughTheEditors() {
     dialog.EditorEnter();
     QCOMPARE(entries[25].Vacant, 1);
     QVERIFY(dialog.CellText(26, 3).isEmpty());
-    QCOMPARE(dialog.Grid().currentRow(), 27);
+    QCOMPARE(dialog.Grid().CurrentCell().Row, 27);
 
     // A fixed row keeps its tones, but the cursor goes on to its tone 2.
     dialog.EnterCell(5, 1);
@@ -403,7 +404,7 @@ void TwoToneDialogTest::gridEditingThroughTheEditors() {
     dialog.EditorEnter();
     QCOMPARE(entries[4], f.App->Ws.Working.Data.Settings.TwoTone.Entries[4]);
     QVERIFY(dialog.CellText(5, 1).isEmpty());
-    QCOMPARE(dialog.Grid().currentColumn(), 2);
+    QCOMPARE(dialog.Grid().CurrentCell().Column, 2);
 
     // Scrolling commits the open edit and closes the editor.
     dialog.EnterCell(1, 3);
