@@ -50,7 +50,7 @@ void RadioCommands::Write() { sessions_->Write(PortName()); }
 void RadioCommands::ReadRMGDataFromRadio() { sessions_->ReadEmbedded(PortName()); }
 
 void RadioCommands::CompareWithRadio() {
-    Sessions().ReadForCompare(PortName(), [this](const RadioDataSet& radio) {
+    sessions_->ReadForCompare(PortName(), [this](const RadioDataSet& radio) {
         // The working set as a save would write it: identity texts and the working band.
         RadioDataSet file = app_.Ws.Working;
         file.Data.ModelText.Assign(DefaultModelText);
