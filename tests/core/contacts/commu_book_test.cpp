@@ -13,6 +13,7 @@
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/ImageCodec.h"
 #include "support/ExportMarks.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -246,7 +247,7 @@ class CommuBookFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("zr_book_" + std::to_string(::getpid()) + "_" +
+               ("zr_book_" + UniqueSuffix() + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         SetCommuBookDefaults(book_);

@@ -13,6 +13,7 @@
 #include "app/core/export/ExportFile.h"
 #include "app/core/radio/ImageCodec.h"
 #include "support/ExportMarks.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -48,7 +49,7 @@ class ExportFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("zr_export_" + std::to_string(::getpid()) + "_" +
+               ("zr_export_" + UniqueSuffix() + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         state_ = std::make_unique<ExportState>();

@@ -6,6 +6,7 @@
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -16,7 +17,7 @@ class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("zr_datafile_" + std::to_string(::getpid()) + "_" +
+               ("zr_datafile_" + UniqueSuffix() + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         ws_.Band.Select(0);

@@ -7,6 +7,7 @@
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -70,7 +71,7 @@ bool UseCommaDecimalLocale(const fs::path& scratch) {
 }
 
 TEST(Defaults, DefaultChannelFrequenciesDoNotFollowTheUsersDecimalPoint) {
-    const auto scratch = fs::temp_directory_path() / ("zr_locale_" + std::to_string(::getpid()));
+    const auto scratch = fs::temp_directory_path() / ("zr_locale_" + UniqueSuffix());
     if (!UseCommaDecimalLocale(scratch)) {
         fs::remove_all(scratch);
         GTEST_SKIP() << "no locale with a decimal comma available";
@@ -128,7 +129,7 @@ TEST(Defaults, RecordDefaults) {
 }
 
 TEST(Defaults, InitialFilesReplaceTheDefaults) {
-    const auto dir = fs::temp_directory_path() / ("zr_init_" + std::to_string(::getpid()));
+    const auto dir = fs::temp_directory_path() / ("zr_init_" + UniqueSuffix());
     fs::create_directories(dir);
     Workspace source;
     NewDataSet(source, {});
