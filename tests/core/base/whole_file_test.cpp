@@ -123,7 +123,9 @@ TEST_F(WholeFileTest, NeverReadsMoreThanOneBytePastWhatTheFileMayHold) {
                          Case{0, 10, FileFault::None}, Case{1, 0, FileFault::TooLarge}}) {
         Write(Path("sized"), std::string(c.size, 'x'));
         EXPECT_EQ(ReadWholeFile(Path("sized"), bytes, c.limit).Fault, c.fault) << c.size;
-        if (c.fault == FileFault::None) EXPECT_EQ(bytes.size(), c.size);
+        if (c.fault == FileFault::None) {
+            EXPECT_EQ(bytes.size(), c.size);
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST_F(DataFileTest, ModelTextIsCutAtItsNul) {
     auto b = SerializeDataSet(ws_.Working);
     const char model[8] = {'R', '5', '9', '2', '0', '-', 'P', '\0'};
     std::copy_n(model, 8, b.begin());
-    Write(Path("nul.dat"), b);
-    EXPECT_EQ(OpenDataFile(ws_, Path("nul.dat")), DataFileError::None);
+    // Not "nul.dat": that names a device on Windows.
+    Write(Path("cut.dat"), b);
+    EXPECT_EQ(OpenDataFile(ws_, Path("cut.dat")), DataFileError::None);
 }
 
 TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
@@ -131,6 +132,9 @@ TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
 }
 
 TEST_F(DataFileTest, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "symbolic links need a privilege on Windows that a user rarely has";
+#endif
     Write(Path("real.dat"), {1, 2, 3});
     fs::create_symlink("real.dat", Path("link.dat"));
     ASSERT_EQ(SaveDataFile(ws_, Path("link.dat")), DataFileError::None);

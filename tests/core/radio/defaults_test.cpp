@@ -57,9 +57,13 @@ TEST(Defaults, NewDataSetHoldsTheFiveDefaultChannelsOfItsBand) {
 // Makes the C library's decimal point a comma, as a German user's locale does; false when no
 // such locale can be had on this machine.
 bool UseCommaDecimalLocale(const fs::path& scratch) {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252"}) {
         if (std::setlocale(LC_NUMERIC, name)) return true;
     }
+#if defined(_WIN32)
+    (void)scratch;
+    return false;
+#else
     // Only the locale sources may be installed: compile one into a private folder.
     if (!fs::exists("/usr/share/i18n/locales/de_DE")) return false;
     fs::create_directories(scratch);
@@ -68,6 +72,7 @@ bool UseCommaDecimalLocale(const fs::path& scratch) {
     if (std::system(command.c_str()) != 0) return false;
     ::setenv("LOCPATH", scratch.c_str(), 1);
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+#endif
 }
 
 TEST(Defaults, DefaultChannelFrequenciesDoNotFollowTheUsersDecimalPoint) {
