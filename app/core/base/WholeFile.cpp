@@ -55,6 +55,7 @@ std::string FileFaultReason(FileFault fault) {
         case FileFault::NoAccess: return "Access is denied.";
         case FileFault::NoSpace: return "The disk is full.";
         case FileFault::Failed: return "The system could not read or write the file.";
+        case FileFault::TooShort: return "The file is too short.";
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class FileFault {
     NoAccess,    // the folder or file may not be used by this user
     NoSpace,     // the disk is full
     Failed,      // anything else the system reports
+    TooShort,    // shorter than the record it must hold
 };
 
 // Who may read what is written: dumps that hold the programming password and the read

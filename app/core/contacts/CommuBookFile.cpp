@@ -24,7 +24,7 @@ FileOutcome ReadCommuBookFile(const std::filesystem::path& path, CommuBook& book
     std::vector<std::uint8_t> bytes;
     if (const auto read = ReadFileStart(path, CommuBookFileSize, bytes); !read) return read;
     // A short file is not a contact book.
-    if (!ParseCommuBook(bytes, book)) return {FileFault::Failed};
+    if (!ParseCommuBook(bytes, book)) return {FileFault::TooShort};
     return {};
 }
 
