@@ -11,13 +11,13 @@ namespace {
 const char* kExportUsage = "contacts-export IN.dat OUT.cb";
 const char* kImportUsage = "contacts-import IN.dat BOOK.cb OUT.dat";
 
-
 int RunExport(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    if (const auto written = WriteCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
+    if (const auto written =
+            WriteCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
         !written) {
         return Fail(FileErrorText(written.Fault));
     }

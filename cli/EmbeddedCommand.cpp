@@ -5,8 +5,8 @@
 #include "app/core/radio/Band.h"
 #include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
-#include "cli/FileCommands.h"
 #include "cli/Command.h"
+#include "cli/FileCommands.h"
 
 namespace zr::cli {
 namespace {
@@ -59,7 +59,8 @@ int RunEmbedded(const std::vector<std::string>& argv) {
     if (!RunUnattendedEmbedded(area, options, std::cerr).Ok) return ExitFailed;
     // The area holds the programming password: the dump is for its owner's eyes only.
     if (wantRaw) {
-        if (const auto written = WriteFileAtomically(Utf8Path(raw), area.bytes, FileAccess::OwnerOnly);
+        if (const auto written =
+                WriteFileAtomically(Utf8Path(raw), area.bytes, FileAccess::OwnerOnly);
             !written) {
             return Fail(FileErrorText(written.Fault) + " " + raw);
         }

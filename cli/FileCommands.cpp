@@ -14,7 +14,8 @@ bool OpenWithChecks(Workspace& ws, const std::string& path) {
     FileFault reason = FileFault::None;
     auto error = OpenDataFile(ws, Utf8Path(path), &reason);
     if (error == DataFileError::None) return true;
-    std::cerr << (error == DataFileError::FileError ? FileErrorText(reason) : DataFileErrorText(error))
+    std::cerr << (error == DataFileError::FileError ? FileErrorText(reason)
+                                                    : DataFileErrorText(error))
               << '\n';
     return false;
 }
@@ -54,18 +55,14 @@ Workspace NewWorkspace(int band) {
 bool ReadImageFile(const std::string& path, RadioImage& image, std::string& error) {
     std::vector<std::uint8_t> bytes;
     // One byte past an image is enough to tell a wrong file; more is never read.
-    if (const auto read = ReadWholeFile(Utf8Path(path), bytes, RadioImage::Size);
-        !read && read.Fault != FileFault::TooLarge) {
+    const auto read = ReadWholeFile(Utf8Path(path), bytes, RadioImage::Size);
+    if (!read && read.Fault != FileFault::TooLarge) {
         error = FileErrorText(read.Fault);
         return false;
-    } else if (!read) {
-        error = path + ": an image has " + std::to_string(RadioImage::Size) +
-                " bytes, this file has more";
-        return false;
     }
-    if (bytes.size() != RadioImage::Size) {
-        error = path + ": an image has " + std::to_string(RadioImage::Size) + " bytes, this file has " +
-                std::to_string(bytes.size());
+    if (!read || bytes.size() != RadioImage::Size) {
+        error = path + ": an image has " + std::to_string(RadioImage::Size) +
+                " bytes, this file has " + (read ? std::to_string(bytes.size()) : "more");
         return false;
     }
     std::copy(bytes.begin(), bytes.end(), image.bytes.begin());

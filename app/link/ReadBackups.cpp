@@ -35,7 +35,8 @@ std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, 
     if (!dir.mkpath(".")) return {};
     // What the radio held includes its programming password: owner only, folder and files
     // (the files stay private even where the folder cannot be made so).
-    QFile::setPermissions(dir.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto base = Stamp(when);
     auto stem = base;
     for (int n = 2; dir.exists(QString::fromStdString(stem + ".img")) ||
@@ -45,7 +46,8 @@ std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, 
     }
     auto path = [&](const char* ext) { return folder_ + "/" + stem + ext; };
     if (!WriteFileAtomically(Utf8Path(path(".img")), image.bytes, FileAccess::OwnerOnly)) return {};
-    if (!WriteFileAtomically(Utf8Path(path(".dat")), SerializeDataSet(set), FileAccess::OwnerOnly)) {
+    if (!WriteFileAtomically(Utf8Path(path(".dat")), SerializeDataSet(set),
+                             FileAccess::OwnerOnly)) {
         QFile::remove(QString::fromStdString(path(".img")));
         return {};
     }

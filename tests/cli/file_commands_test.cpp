@@ -68,7 +68,8 @@ TEST_F(FileCommands, FailuresSayTheProgramsOwnTextAndWriteNothing) {
     };
     const Case cases[] = {
         {{"encode", "zero.dat", "x.img"}, "SetCommDataByFrequencyError\n"},
-        {{"decode", "missing.img", "x.dat"}, "file error. The file or its folder does not exist.\n"},
+        {{"decode", "missing.img", "x.dat"},
+         "file error. The file or its folder does not exist.\n"},
         {{"decode", "a.img", "x.dat", "--base", "missing.dat"},
          "file error. The file or its folder does not exist.\n"},
     };

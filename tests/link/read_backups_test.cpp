@@ -66,7 +66,8 @@ TEST(ReadBackups, FilesAndFolderAreTheOwnersOnly) {
     const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                         QFile::WriteOther | QFile::ExeOther;
     for (const char* ext : {".img", ".dat"}) {
-        const auto permissions = QFile::permissions(path + "/" + QString::fromStdString(stem) + ext);
+        const auto permissions =
+            QFile::permissions(path + "/" + QString::fromStdString(stem) + ext);
         EXPECT_EQ(permissions & ownerOnly, ownerOnly) << ext;
         EXPECT_EQ(permissions & others, 0) << ext;
     }

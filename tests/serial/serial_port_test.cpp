@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/file.h>
 
 #include "common/serial/SerialPort.h"
 
@@ -107,7 +107,8 @@ TEST(SerialPort, ADeviceHeldUnderOneNameIsBusyUnderEveryOther) {
     Pty pty;
     ASSERT_FALSE(pty.path.empty());
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("zr_port_lock_" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("zr_port_lock_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path link = folder / "radio";
     fs::create_symlink(pty.path, link);

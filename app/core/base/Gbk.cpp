@@ -21,7 +21,8 @@ const std::vector<std::pair<std::uint16_t, std::uint16_t>>& Reverse() {
             if (GbkDoubleByteTable[i] == 0) continue;
             const int lead = GbkFirstLead + i / GbkTrailCount;
             const int trail = GbkFirstTrail + i % GbkTrailCount;
-            pairs.emplace_back(GbkDoubleByteTable[i], static_cast<std::uint16_t>(lead << 8 | trail));
+            pairs.emplace_back(GbkDoubleByteTable[i],
+                               static_cast<std::uint16_t>(lead << 8 | trail));
         }
         std::sort(pairs.begin(), pairs.end());
         return pairs;
@@ -87,9 +88,9 @@ bool AppendGbkFromUtf8(std::string_view utf8, std::string& out) {
             continue;
         }
         if (cp > 0xFFFF) return false;
-        const auto found = std::lower_bound(reverse.begin(), reverse.end(),
-                                            std::pair<std::uint16_t, std::uint16_t>(
-                                                static_cast<std::uint16_t>(cp), 0));
+        const auto found = std::lower_bound(
+            reverse.begin(), reverse.end(),
+            std::pair<std::uint16_t, std::uint16_t>(static_cast<std::uint16_t>(cp), 0));
         if (found == reverse.end() || found->first != cp) return false;
         if (found->second > 0xFF) bytes += static_cast<char>(found->second >> 8);
         bytes += static_cast<char>(found->second & 0xFF);
@@ -119,10 +120,10 @@ std::string Utf8FromGbk(std::string_view gbk) {
             continue;
         }
         const auto trail = static_cast<std::uint8_t>(gbk[i + 1]);
-        const std::uint16_t cp =
-            trail >= GbkFirstTrail && trail < GbkFirstTrail + GbkTrailCount
-                ? GbkDoubleByteTable[(lead - GbkFirstLead) * GbkTrailCount + (trail - GbkFirstTrail)]
-                : 0;
+        const std::uint16_t cp = trail >= GbkFirstTrail && trail < GbkFirstTrail + GbkTrailCount
+                                     ? GbkDoubleByteTable[(lead - GbkFirstLead) * GbkTrailCount +
+                                                          (trail - GbkFirstTrail)]
+                                     : 0;
         if (cp == 0) {
             // Only the lead is lost: the next byte may start a character of its own.
             AppendUtf8(0xFFFD, out);

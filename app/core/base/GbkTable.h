@@ -5,7 +5,7 @@
 
 namespace zr {
 
-inline constexpr int GbkFirstLead = 0x81;   // lead bytes 0x81..0xFE
+inline constexpr int GbkFirstLead = 0x81;  // lead bytes 0x81..0xFE
 inline constexpr int GbkLeadCount = 126;
 inline constexpr int GbkFirstTrail = 0x40;  // trail bytes 0x40..0xFE
 inline constexpr int GbkTrailCount = 191;

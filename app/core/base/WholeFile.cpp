@@ -46,16 +46,26 @@ FileOutcome WriteFileAtomically(const fs::path& target, std::span<const std::uin
 
 std::string FileFaultReason(FileFault fault) {
     switch (fault) {
-        case FileFault::None: return {};
-        case FileFault::Missing: return "The file or its folder does not exist.";
-        case FileFault::Folder: return "The name is a folder.";
-        case FileFault::NotRegular: return "This is not an ordinary file.";
-        case FileFault::ReadOnly: return "The file is read-only.";
-        case FileFault::TooLarge: return "The file is too large.";
-        case FileFault::NoAccess: return "Access is denied.";
-        case FileFault::NoSpace: return "The disk is full.";
-        case FileFault::Failed: return "The system could not read or write the file.";
-        case FileFault::TooShort: return "The file is too short.";
+        case FileFault::None:
+            return {};
+        case FileFault::Missing:
+            return "The file or its folder does not exist.";
+        case FileFault::Folder:
+            return "The name is a folder.";
+        case FileFault::NotRegular:
+            return "This is not an ordinary file.";
+        case FileFault::ReadOnly:
+            return "The file is read-only.";
+        case FileFault::TooLarge:
+            return "The file is too large.";
+        case FileFault::NoAccess:
+            return "Access is denied.";
+        case FileFault::NoSpace:
+            return "The disk is full.";
+        case FileFault::Failed:
+            return "The system could not read or write the file.";
+        case FileFault::TooShort:
+            return "The file is too short.";
     }
     return {};
 }

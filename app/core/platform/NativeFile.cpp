@@ -92,7 +92,8 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     std::vector<std::uint8_t> data;
     std::uint8_t buffer[64 * 1024];
     while (data.size() < limit) {
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
+        const DWORD want =
+            static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit - data.size()));
         DWORD got = 0;
         if (!::ReadFile(file.h, buffer, want, &got, nullptr)) return FaultOf(::GetLastError());
         if (got == 0) break;
@@ -102,8 +103,8 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     return FileFault::None;
 }
 
-FileFault ReplaceFileDurably(const std::filesystem::path& path,
-                             std::span<const std::uint8_t> bytes, FileAccess) {
+FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             FileAccess) {
     // Owner-only files need nothing extra here: the user's own folders are private by their
     // access lists, and a new file inherits them.
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -234,8 +235,8 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
     return FileFault::None;
 }
 
-FileFault ReplaceFileDurably(const std::filesystem::path& path,
-                             std::span<const std::uint8_t> bytes, FileAccess access) {
+FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             FileAccess access) {
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return FaultOf(errno);
@@ -256,7 +257,8 @@ FileFault ReplaceFileDurably(const std::filesystem::path& path,
     const auto folder = FolderOf(path);
     const auto temp = folder / TemporaryNameFor(path.filename());
     Descriptor file;
-    file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     S_IRUSR | S_IWUSR);
     if (file.fd < 0 && errno == EEXIST) {
         // Left by a save that was killed midway: the name is ours for this target.
         ::unlink(temp.c_str());

@@ -24,8 +24,8 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
 // killed save leaves at most one behind, which the next save of that file removes), are
 // flushed to the disk, and the temporary file then takes the target's place in one step.
 // Refuses a folder, a non-regular file and a file whose permission bits forbid writing.
-FileFault ReplaceFileDurably(const std::filesystem::path& path,
-                             std::span<const std::uint8_t> bytes, FileAccess access);
+FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             FileAccess access);
 
 // The temporary file's name for a target file name: ".zr" + 16 hex digits + ".tmp".
 std::string TemporaryNameFor(const std::filesystem::path& fileName);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/radio/Defaults.h"
 #include "app/core/base/RecordIo.h"
+#include "app/core/radio/Defaults.h"
 
 namespace zr {
 namespace {

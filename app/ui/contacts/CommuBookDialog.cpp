@@ -15,9 +15,9 @@
 #include "app/ui/parts/DialogParts.h"
 #include "app/ui/parts/FileErrorText.h"
 #include "app/ui/parts/FormTexts.h"
-#include "app/ui/settings/OptionDialog.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
+#include "app/ui/settings/OptionDialog.h"
 
 namespace zr {
 namespace {

@@ -40,7 +40,6 @@ std::string DataFileErrorMessage(const AppContext& app, DataFileError error, Fil
     return DataFileErrorText(error);
 }
 
-
 bool NewCommand(AppContext& app, NewSource source) {
     if (IsModified(app.Ws)) {
         const auto answer = app.Ask.Ask(app.Texts.MsgText("9001"), ProgramTitle,

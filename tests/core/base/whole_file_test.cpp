@@ -56,7 +56,8 @@ class WholeFileTest : public ::testing::Test {
     // As UTF-8 texts, whatever the system's own form of a name.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(PathUtf8(entry.path().filename()));
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(PathUtf8(entry.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -76,18 +77,28 @@ TEST_F(WholeFileTest, InputsThatAreNoRegularFileAreRefusedAtOnce) {
     };
     std::vector<Case> cases = {
         {"missing", [&] { return Path("missing.dat"); }, FileFault::Missing},
-        {"folder", [&] { fs::create_directory(Path("folder.dat")); return Path("folder.dat"); },
+        {"folder",
+         [&] {
+             fs::create_directory(Path("folder.dat"));
+             return Path("folder.dat");
+         },
          FileFault::Folder},
     };
 #if !defined(_WIN32)
     // Reading a FIFO without a writer, or a device, would wait or never end.
-    cases.push_back({"fifo", [&] { ::mkfifo(Path("fifo.dat").c_str(), 0600); return Path("fifo.dat"); },
+    cases.push_back({"fifo",
+                     [&] {
+                         ::mkfifo(Path("fifo.dat").c_str(), 0600);
+                         return Path("fifo.dat");
+                     },
                      FileFault::NotRegular});
     cases.push_back({"/dev/zero", [] { return fs::path("/dev/zero"); }, FileFault::NotRegular});
-    cases.push_back({"link to /dev/zero", [&] {
+    cases.push_back({"link to /dev/zero",
+                     [&] {
                          fs::create_symlink("/dev/zero", Path("zero.dat"));
                          return Path("zero.dat");
-                     }, FileFault::NotRegular});
+                     },
+                     FileFault::NotRegular});
 #endif
     for (const auto& c : cases) {
         const fs::path path = c.make();
@@ -237,7 +248,8 @@ mode_t Mode(const fs::path& path) {
 
 TEST_F(WholeFileTest, ReplacedFilesKeepTheirModeAndPrivateFilesAreTheOwnersOnly) {
 #if defined(_WIN32)
-    GTEST_SKIP() << "permission bits are POSIX; on Windows a new file takes its folder's access list";
+    GTEST_SKIP()
+        << "permission bits are POSIX; on Windows a new file takes its folder's access list";
 #else
     struct Case {
         const char* name;
