@@ -96,27 +96,14 @@ std::string Iconv(const char* to, const char* from, const std::string& text, boo
     return out;
 }
 
-std::string Utf8Of(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 TEST(Gbk, AgreesWithTheSystemConverterOnEveryCharacter) {
     int mismatches = 0;
     for (char32_t cp = 1; cp <= 0xFFFF && mismatches < 5; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-        const std::string utf8 = Utf8Of(cp);
+        const std::string utf32{static_cast<char>(cp & 0xFF), static_cast<char>(cp >> 8), '\0',
+                                '\0'};
         bool systemOk = false;
+        const std::string utf8 = Iconv("UTF-8", "UTF-32LE", utf32, systemOk);
         const std::string expected = Iconv("GBK", "UTF-8", utf8, systemOk);
         std::string ours;
         const bool oursOk = AppendGbkFromUtf8(utf8, ours);

@@ -29,10 +29,7 @@ namespace fs = std::filesystem;
 class WholeFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_wholefile_" + UniqueSuffix() + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_wholefile");
         ws_.Band.Select(0);
         NewDataSet(ws_, {});
     }

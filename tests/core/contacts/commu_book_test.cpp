@@ -246,10 +246,7 @@ TEST(CommuBookCodec, EncodedBookDecodesToTheSameEntries) {
 class CommuBookFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_book_" + UniqueSuffix() + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_book");
         SetCommuBookDefaults(book_);
         book_[1] = {-2, StoredBookText<5>("123"), StoredBookText<7>("ABCDEFG")};
     }

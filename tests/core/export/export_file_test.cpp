@@ -48,10 +48,7 @@ TEST(ExportMask, RangesMarkEveryBlockTheyTouch) {
 class ExportFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_export_" + UniqueSuffix() + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_export");
         state_ = std::make_unique<ExportState>();
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_datafile_" + UniqueSuffix() + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_datafile");
         ws_.Band.Select(0);
         NewDataSet(ws_, {});
     }

@@ -1,8 +1,11 @@
-// A name for a scratch folder that no other test program running at the same time uses, on
-// every system the core is tested on.
+// Scratch folders for the file tests: a name no other test program running at the same time
+// uses, on every system the core is tested on.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -15,6 +18,15 @@ inline std::string UniqueSuffix() {
         return std::to_string(random()) + "_" + std::to_string(now % 1000000007);
     }();
     return suffix;
+}
+
+// A new folder "<temp>/<prefix>_<unique>_<current test>", made at once.
+inline std::filesystem::path MakeTestFolder(const std::string& prefix) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        (prefix + "_" + UniqueSuffix() + "_" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 }  // namespace zr
