@@ -1,5 +1,6 @@
 // New, Open, Save and Save As with their questions answered through the Prompter.
 #include <QFile>
+#include <sys/stat.h>
 #include <QtTest>
 
 #include "app/core/channels/ChannelTableOps.h"
@@ -38,6 +39,7 @@ class FileCommandsTest : public QObject {
     void openWithChangesCancelStopsBeforeTheDialog();
     void openLoadsAFileAndShowsIt();
     void openRefusesBadFilesAndKeepsEverything();
+    void openRefusesAFifoOrADeviceAtOnce();
     void saveOnAnUntitledSetGoesToSaveAs();
     void saveOnATitledFileAsksBeforeOverwriting();
     void saveAsAsksNoQuestionAndCancelIsSilent();
@@ -157,6 +159,22 @@ void FileCommandsTest::openRefusesBadFilesAndKeepsEverything() {
         QCOMPARE(f.Prompter.Log.back().Text, expected);
         QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::Ok);
         QVERIFY(f.App->Ws.Working == before);
+        QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
+    }
+}
+
+void FileCommandsTest::openRefusesAFifoOrADeviceAtOnce() {
+    // Reading either would never end and freeze the window.
+    UiFixture f;
+    const std::string fifo = f.FolderPath("radio.dat");
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const QString reason = f.Text(8202);
+    QVERIFY(!reason.isEmpty());
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        f.Prompter.FileNames = {path};
+        QVERIFY(!OpenCommand(*f.App));
+        QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
+                 f.BuiltInText(BuiltIn::FileError) + "\n" + reason);
         QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
     }
 }
