@@ -81,7 +81,11 @@ TEST_F(WholeFileTest, InputsThatAreNoRegularFileAreRefusedAtOnce) {
          },
          FileFault::Folder},
     };
-#if !defined(_WIN32)
+#if defined(_WIN32)
+    // Device names open like files on Windows, in any folder and with any extension.
+    cases.push_back({"NUL", [] { return fs::path("NUL"); }, FileFault::NotRegular});
+    cases.push_back({"nul.dat", [&] { return Path("nul.dat"); }, FileFault::NotRegular});
+#else
     // Reading a FIFO without a writer, or a device, would wait or never end.
     cases.push_back({"fifo",
                      [&] {
