@@ -11,14 +11,16 @@ namespace {
 const char* kExportUsage = "contacts-export IN.dat OUT.cb";
 const char* kImportUsage = "contacts-import IN.dat BOOK.cb OUT.dat";
 
-const std::string kFileError = DataFileErrorText(DataFileError::FileError);
-
 int RunExport(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    if (!WriteCommuBookFile(args.Positional()[1], ws.Working.Data.Book)) return Fail(kFileError);
+    if (const auto written =
+            WriteCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
+        !written) {
+        return Fail(FileErrorText(written.Fault));
+    }
     return ExitOk;
 }
 
@@ -27,10 +29,14 @@ int RunImport(const std::vector<std::string>& argv) {
     if (!args.Problem({}).empty() || args.Positional().size() != 3) return Usage(kImportUsage);
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    if (!ReadCommuBookFile(args.Positional()[1], ws.Working.Data.Book)) {
-        return Fail(args.Positional()[1] + ": " + kFileError);
+    if (const auto read = ReadCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
+        !read) {
+        return Fail(args.Positional()[1] + ": " + FileErrorText(read.Fault));
     }
-    if (SaveDataFile(ws, args.Positional()[2]) != DataFileError::None) return Fail(kFileError);
+    FileFault reason = FileFault::None;
+    if (SaveDataFile(ws, Utf8Path(args.Positional()[2]), &reason) != DataFileError::None) {
+        return Fail(FileErrorText(reason));
+    }
     return ExitOk;
 }
 

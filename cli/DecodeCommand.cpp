@@ -27,7 +27,10 @@ int RunDecode(const std::vector<std::string>& argv) {
     if (args.Value("--base", base) && !OpenWithChecks(ws, base)) return ExitFailed;
     AdoptRadioBand(ws, bandGiven ? band : ws.Band.Index);
     DecodeAll(image, ws.Working);
-    if (SaveDataFile(ws, args.Positional()[1]) != DataFileError::None) return Fail("file error.");
+    FileFault reason = FileFault::None;
+    if (SaveDataFile(ws, Utf8Path(args.Positional()[1]), &reason) != DataFileError::None) {
+        return Fail(FileErrorText(reason));
+    }
     return ExitOk;
 }
 

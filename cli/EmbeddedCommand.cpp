@@ -6,6 +6,7 @@
 #include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
+#include "cli/FileCommands.h"
 
 namespace zr::cli {
 namespace {
@@ -49,11 +50,20 @@ int RunEmbedded(const std::vector<std::string>& argv) {
         !args.Value("--port", options.Port)) {
         return Usage(kUsage);
     }
+    std::string raw;
+    const bool wantRaw = args.Value("--raw", raw);
+    if (wantRaw) {
+        if (const auto problem = OutputsProblem({raw}); !problem.empty()) return Fail(problem);
+    }
     EmbeddedArea area;
     if (!RunUnattendedEmbedded(area, options, std::cerr).Ok) return ExitFailed;
-    std::string raw;
-    if (args.Value("--raw", raw) && !WriteFileAtomically(raw, area.bytes)) {
-        return Fail("cannot write " + raw);
+    // The area holds the programming password: the dump is for its owner's eyes only.
+    if (wantRaw) {
+        if (const auto written =
+                WriteFileAtomically(Utf8Path(raw), area.bytes, FileAccess::OwnerOnly);
+            !written) {
+            return Fail(FileErrorText(written.Fault) + " " + raw);
+        }
     }
     Print(DecodeEmbeddedArea(area));
     return ExitOk;

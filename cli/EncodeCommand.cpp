@@ -19,7 +19,9 @@ int RunEncode(const std::vector<std::string>& argv) {
     auto result = EncodeAll(ws.Working, image, nullptr);
     ws.EncodeOk = result.Ok;
     if (!result.Ok) return Fail(result.FailureText);
-    if (!WriteImageFile(args.Positional()[1], image)) return Fail("file error.");
+    if (const auto written = WriteImageFile(args.Positional()[1], image); !written) {
+        return Fail(FileErrorText(written.Fault));
+    }
     return ExitOk;
 }
 

@@ -47,7 +47,8 @@ int RunExportEpm(const std::vector<std::string>& argv) {
     auto state = std::make_unique<ExportState>();
     state->Texts = language.Lookup();
     RadioImage image;
-    const ExportOutcome outcome = RunExport(ws, image, *state, choice, args.Positional()[1]);
+    const ExportOutcome outcome =
+        RunExport(ws, image, *state, choice, Utf8Path(args.Positional()[1]));
     // Like the dialog, a failing encoder still leaves the file with what was encoded.
     if (!outcome.EncoderFailure.empty()) Fail(outcome.EncoderFailure);
     if (!outcome.FileError.empty()) Fail(outcome.FileError);

@@ -1,5 +1,6 @@
 #include "cli/FileCommands.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/core/radio/Band.h"
@@ -10,10 +11,38 @@
 namespace zr::cli {
 
 bool OpenWithChecks(Workspace& ws, const std::string& path) {
-    auto error = OpenDataFile(ws, path);
+    FileFault reason = FileFault::None;
+    auto error = OpenDataFile(ws, Utf8Path(path), &reason);
     if (error == DataFileError::None) return true;
-    std::cerr << DataFileErrorText(error) << '\n';
+    std::cerr << (error == DataFileError::FileError ? FileErrorText(reason)
+                                                    : DataFileErrorText(error))
+              << '\n';
     return false;
+}
+
+std::string FileErrorText(FileFault reason) {
+    const std::string text = DataFileErrorText(DataFileError::FileError);
+    return reason == FileFault::None ? text : text + " " + FileFaultReason(reason);
+}
+
+std::string OutputsProblem(const std::vector<std::string>& outputs) {
+    std::error_code error;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (std::filesystem::is_directory(Utf8Path(outputs[i]), error)) {
+            return outputs[i] + ": " + FileFaultReason(FileFault::Folder);
+        }
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (SameFile(Utf8Path(outputs[i]), Utf8Path(outputs[j]))) {
+                return outputs[i] + " and " + outputs[j] + " name the same file.";
+            }
+        }
+    }
+    return {};
+}
+
+void RemoveOutputs(const std::vector<std::string>& written) {
+    std::error_code error;
+    for (const auto& path : written) std::filesystem::remove(Utf8Path(path), error);
 }
 
 Workspace NewWorkspace(int band) {
@@ -25,21 +54,23 @@ Workspace NewWorkspace(int band) {
 
 bool ReadImageFile(const std::string& path, RadioImage& image, std::string& error) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        error = "file error.";
+    // One byte past an image is enough to tell a wrong file; more is never read.
+    const auto read = ReadWholeFile(Utf8Path(path), bytes, RadioImage::Size);
+    if (!read && read.Fault != FileFault::TooLarge) {
+        error = FileErrorText(read.Fault);
         return false;
     }
-    if (bytes.size() != RadioImage::Size) {
-        error = path + ": an image has " + std::to_string(RadioImage::Size) + " bytes, this file has " +
-                std::to_string(bytes.size());
+    if (!read || bytes.size() != RadioImage::Size) {
+        error = path + ": an image has " + std::to_string(RadioImage::Size) +
+                " bytes, this file has " + (read ? std::to_string(bytes.size()) : "more");
         return false;
     }
     std::copy(bytes.begin(), bytes.end(), image.bytes.begin());
     return true;
 }
 
-bool WriteImageFile(const std::string& path, const RadioImage& image) {
-    return WriteFileAtomically(path, image.bytes);
+FileOutcome WriteImageFile(const std::string& path, const RadioImage& image, FileAccess access) {
+    return WriteFileAtomically(Utf8Path(path), image.bytes, access);
 }
 
 bool BandOption(const Args& args, int& band, bool& given, const std::string& usage, int& exitCode) {

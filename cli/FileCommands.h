@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/base/WholeFile.h"
 #include "app/core/radio/RadioImage.h"
 #include "app/core/radio/Workspace.h"
 
@@ -19,7 +20,17 @@ bool OpenWithChecks(Workspace& ws, const std::string& path);
 Workspace NewWorkspace(int band);
 
 bool ReadImageFile(const std::string& path, RadioImage& image, std::string& error);
-bool WriteImageFile(const std::string& path, const RadioImage& image);
+FileOutcome WriteImageFile(const std::string& path, const RadioImage& image,
+                           FileAccess access = FileAccess::Shared);
+
+// "file error." and the reason, as a message line.
+std::string FileErrorText(FileFault reason);
+
+// Empty when the outputs of one run can be written; otherwise why not: an output that names
+// a folder, or two outputs that name the same file (one would overwrite the other).
+std::string OutputsProblem(const std::vector<std::string>& outputs);
+// Removes what a failed run wrote, so that it leaves no output behind.
+void RemoveOutputs(const std::vector<std::string>& written);
 
 // Parses "--band N"; prints the usage error itself.
 bool BandOption(const class Args& args, int& band, bool& given, const std::string& usage,

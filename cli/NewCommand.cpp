@@ -17,8 +17,9 @@ int RunNew(const std::vector<std::string>& argv) {
     bool given = false;
     if (!BandOption(args, band, given, kUsage, exitCode)) return exitCode;
     auto ws = NewWorkspace(band);
-    if (SaveDataFile(ws, args.Positional()[0]) != DataFileError::None) {
-        return Fail(DataFileErrorText(DataFileError::FileError));
+    FileFault reason = FileFault::None;
+    if (SaveDataFile(ws, Utf8Path(args.Positional()[0]), &reason) != DataFileError::None) {
+        return Fail(FileErrorText(reason));
     }
     return ExitOk;
 }

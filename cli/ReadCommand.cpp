@@ -1,5 +1,4 @@
 // zr5920 read: the whole radio into a data file, as the program-read command does it.
-#include <QFile>
 #include <iostream>
 
 #include "app/core/radio/DataFile.h"
@@ -24,6 +23,11 @@ int RunRead(const std::vector<std::string>& argv) {
     if (args.Value("--password", password)) options.Password = password;
     args.Value("--image", imagePath);
 
+    std::vector<std::string> outputs = {out};
+    if (!imagePath.empty()) outputs.push_back(imagePath);
+    // Refused before the radio is read, so a wrong name costs no session.
+    if (const auto problem = OutputsProblem(outputs); !problem.empty()) return Fail(problem);
+
     Workspace ws;
     if (args.Value("--base", base)) {
         if (!OpenWithChecks(ws, base)) return ExitFailed;
@@ -33,20 +37,16 @@ int RunRead(const std::vector<std::string>& argv) {
     RadioImage image;
     if (!RunUnattendedRead(ws, image, options, std::cerr).Ok) return ExitFailed;
 
-    // The image goes to a side file first, so that a failed save leaves neither output.
-    const auto imagePart = imagePath + ".part";
-    if (!imagePath.empty() && !WriteImageFile(imagePart, image)) {
-        return Fail("cannot write " + imagePath);
-    }
-    if (SaveDataFile(ws, out) != DataFileError::None) {
-        if (!imagePath.empty()) QFile::remove(QString::fromStdString(imagePart));
-        return Fail(DataFileErrorText(DataFileError::FileError) + " " + out);
-    }
+    // Each output through the one crash-safe write; a failure removes what this run wrote.
     if (!imagePath.empty()) {
-        QFile::remove(QString::fromStdString(imagePath));
-        if (!QFile::rename(QString::fromStdString(imagePart), QString::fromStdString(imagePath))) {
-            return Fail("cannot write " + imagePath);
+        if (const auto written = WriteImageFile(imagePath, image); !written) {
+            return Fail(FileErrorText(written.Fault) + " " + imagePath);
         }
+    }
+    FileFault reason = FileFault::None;
+    if (SaveDataFile(ws, Utf8Path(out), &reason) != DataFileError::None) {
+        if (!imagePath.empty()) RemoveOutputs({imagePath});
+        return Fail(FileErrorText(reason) + " " + out);
     }
     return ExitOk;
 }

@@ -33,6 +33,10 @@ std::string ReadBackups::DefaultFolder() {
 std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, std::time_t when) {
     QDir dir(QString::fromStdString(folder_));
     if (!dir.mkpath(".")) return {};
+    // What the radio held includes its programming password: owner only, folder and files
+    // (the files stay private even where the folder cannot be made so).
+    QFile::setPermissions(dir.absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto base = Stamp(when);
     auto stem = base;
     for (int n = 2; dir.exists(QString::fromStdString(stem + ".img")) ||
@@ -41,8 +45,9 @@ std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, 
         stem = base + "-" + std::to_string(n);
     }
     auto path = [&](const char* ext) { return folder_ + "/" + stem + ext; };
-    if (!WriteFileAtomically(path(".img"), image.bytes)) return {};
-    if (!WriteFileAtomically(path(".dat"), SerializeDataSet(set))) {
+    if (!WriteFileAtomically(Utf8Path(path(".img")), image.bytes, FileAccess::OwnerOnly)) return {};
+    if (!WriteFileAtomically(Utf8Path(path(".dat")), SerializeDataSet(set),
+                             FileAccess::OwnerOnly)) {
         QFile::remove(QString::fromStdString(path(".img")));
         return {};
     }

@@ -10,13 +10,13 @@ namespace zr {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(file.string(), bytes)) return std::nullopt;
+    if (!ReadWholeFile(file, bytes)) return std::nullopt;
     return std::string(bytes.begin(), bytes.end());
 }
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return WriteFileAtomically(file.string(), std::span<const std::uint8_t>(data, bytes.size()));
+    return WriteFileAtomically(file, std::span<const std::uint8_t>(data, bytes.size())).Ok();
 }
 
 }  // namespace zr

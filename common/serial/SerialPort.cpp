@@ -1,8 +1,37 @@
 #include "common/serial/SerialPort.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <set>
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 namespace zr {
+namespace {
+
+// Devices held by the ports of this process, by canonical path.
+std::set<std::string>& HeldDevices() {
+    static std::set<std::string> held;
+    return held;
+}
+
+std::string CanonicalDevice(const std::string& device) {
+    std::error_code error;
+    const auto canonical = std::filesystem::canonical(device, error);
+    return error ? device : canonical.string();
+}
+
+PortStatus BusyStatus(const std::string& port, const std::string& device) {
+    PortStatus busy;
+    busy.Failure = PortFailure::Busy;
+    busy.Port = port;
+    busy.Device = device;
+    return busy;
+}
+
+}  // namespace
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::OnReadyRead);
@@ -22,13 +51,25 @@ PortStatus SerialPort::Open(const std::string& port) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     pending_.clear();
     threshold_ = 1;
+    const std::string canonical = CanonicalDevice(device);
+    if (!HeldDevices().insert(canonical).second) return BusyStatus(port, device);
     if (port_.open(QIODevice::ReadWrite)) {
+#ifdef Q_OS_UNIX
+        // Other programs of ours may hold the device under another name.
+        if (::flock(port_.handle(), LOCK_EX | LOCK_NB) != 0) {
+            port_.close();
+            HeldDevices().erase(canonical);
+            return BusyStatus(port, device);
+        }
+#endif
+        heldDevice_ = canonical;
         PortStatus opened;
         opened.Port = port;
         opened.Device = device;
         return opened;
     }
 
+    HeldDevices().erase(canonical);
     int openErrno = 0;
     switch (port_.error()) {
         case QSerialPort::DeviceNotFoundError:
@@ -48,7 +89,10 @@ PortStatus SerialPort::Open(const std::string& port) {
 }
 
 void SerialPort::Close() {
+    // Closing the descriptor also drops its advisory lock.
     if (port_.isOpen()) port_.close();
+    if (!heldDevice_.empty()) HeldDevices().erase(heldDevice_);
+    heldDevice_.clear();
     pending_.clear();
 }
 

@@ -1,5 +1,8 @@
 // The link port over QSerialPort: fixed line settings and the receive threshold that the
 // protocol relies on (a chunk is handed on only once the whole expected reply is there).
+// A port is held by its resolved device, whatever name opened it: while one SerialPort holds
+// a device, opening it again under any other name (a link, a COMn map entry) is refused as
+// busy, in this program and (by an advisory lock on the device) in any other of ours.
 #pragma once
 
 #include <QObject>
@@ -27,6 +30,7 @@ class SerialPort : public QObject, public LinkPort {
 
     QSerialPort port_;
     PortDirectory directory_;
+    std::string heldDevice_;  // the canonical device while open
     Bytes pending_;
     std::size_t threshold_ = 1;
 };

@@ -3,22 +3,29 @@
 
 #include <QtCore5Compat/QTextCodec>
 
+#include "app/core/base/Gbk.h"
+
 namespace zr {
 namespace {
 
-QTextCodec* CodecFor(TextCodePage codePage) {
-    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+// GBK comes from the core's own converter, the one the export file uses too; the western
+// code page is Qt's.
+QTextCodec* WesternCodec() {
     static QTextCodec* const western = QTextCodec::codecForName("windows-1252");
-    QTextCodec* codec = codePage == TextCodePage::Chinese ? gbk : western;
-    return codec ? codec : QTextCodec::codecForName("ISO-8859-1");
+    return western ? western : QTextCodec::codecForName("ISO-8859-1");
 }
 
 // The bytes of one character (one or two UTF-16 units at `i`); empty when the code page
 // lacks it.
-QByteArray EncodeOne(QTextCodec* codec, const QString& text, int i, int& units) {
+QByteArray EncodeOne(TextCodePage codePage, const QString& text, int i, int& units) {
     units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    if (codePage == TextCodePage::Chinese) {
+        std::string gbk;
+        if (!AppendGbkFromUtf8(text.mid(i, units).toStdString(), gbk)) return {};
+        return QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size()));
+    }
     QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    QByteArray bytes = codec->fromUnicode(text.constData() + i, units, &state);
+    QByteArray bytes = WesternCodec()->fromUnicode(text.constData() + i, units, &state);
     if (state.invalidChars > 0) return {};
     return bytes;
 }
@@ -26,16 +33,16 @@ QByteArray EncodeOne(QTextCodec* codec, const QString& text, int i, int& units) 
 }  // namespace
 
 QString RecordBytesToQString(std::string_view raw, TextCodePage codePage) {
-    return CodecFor(codePage)->toUnicode(raw.data(), static_cast<int>(raw.size()));
+    if (codePage == TextCodePage::Chinese) return QString::fromStdString(Utf8FromGbk(raw));
+    return WesternCodec()->toUnicode(raw.data(), static_cast<int>(raw.size()));
 }
 
 std::string QStringToRecordBytes(const QString& text, TextCodePage codePage, std::size_t maxBytes) {
-    QTextCodec* codec = CodecFor(codePage);
     std::string out;
     // Character by character, so a character that would not fit whole is left out whole.
     for (int i = 0; i < text.size();) {
         int units = 1;
-        QByteArray bytes = EncodeOne(codec, text, i, units);
+        QByteArray bytes = EncodeOne(codePage, text, i, units);
         if (bytes.isEmpty()) bytes = "?";
         if (out.size() + static_cast<std::size_t>(bytes.size()) > maxBytes) break;
         out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -49,7 +56,6 @@ RecordTextValidator::RecordTextValidator(std::size_t maxBytes, TextCodePage code
     : QValidator(parent), maxBytes_(maxBytes), codePage_(codePage), characters_(characters) {}
 
 QValidator::State RecordTextValidator::validate(QString& input, int&) const {
-    QTextCodec* codec = CodecFor(codePage_);
     std::size_t total = 0;
     for (int i = 0; i < input.size();) {
         if (characters_ == Characters::PrintableAscii) {
@@ -59,7 +65,7 @@ QValidator::State RecordTextValidator::validate(QString& input, int&) const {
             ++i;
         } else {
             int units = 1;
-            const QByteArray bytes = EncodeOne(codec, input, i, units);
+            const QByteArray bytes = EncodeOne(codePage_, input, i, units);
             if (bytes.isEmpty()) return Invalid;
             total += static_cast<std::size_t>(bytes.size());
             i += units;

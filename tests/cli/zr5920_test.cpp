@@ -126,6 +126,41 @@ TEST_F(Zr5920, FailuresExitOneWithTheirMessageAndLeaveNoOutput) {
     }
 }
 
+// Outputs that cannot be written are refused before anything else happens (for read and
+// embedded: before the radio is asked), with the reason, and nothing is written.
+TEST_F(Zr5920, OutputsNamingAFolderTheSameFileOrAReadOnlyFileAreRefused) {
+    fs::create_directory(dir_.Path() / "folder");
+    WriteFile(dir_ / "locked.dat", "old");
+    fs::permissions(dir_.Path() / "locked.dat", fs::perms::owner_read | fs::perms::group_read);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"read", "--port", "COM999", "x.dat", "--image", "x.dat"}, "name the same file"},
+        {{"read", "--port", "COM999", "x.dat", "--image", "./x.dat"}, "name the same file"},
+        {{"read", "--port", "COM999", "a.dat", "--image", "folder/../a.dat"}, "name the same file"},
+        {{"read", "--port", "COM999", "x.dat", "--image", "folder"}, "The name is a folder."},
+        {{"read", "--port", "COM999", "folder", "--image", "x.img"}, "The name is a folder."},
+        {{"embedded", "--port", "COM999", "--raw", "folder"}, "The name is a folder."},
+        {{"new", "folder"}, "file error. The name is a folder."},
+        {{"new", "locked.dat"}, "file error. The file is read-only."},
+        {{"encode", "a.dat", "locked.dat"}, "file error. The file is read-only."},
+        {{"contacts-export", "a.dat", "locked.dat"}, "file error. The file is read-only."},
+        {{"encode", "folder", "x.img"}, "file error. The name is a folder."},
+    };
+    const auto before = dir_.Names();
+    const auto a = ReadFile(dir_ / "a.dat");
+    for (const auto& c : cases) {
+        const auto run = Run(c.args);
+        EXPECT_EQ(run.Status, 1) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.args[0] << " said: " << run.Err;
+        EXPECT_EQ(dir_.Names(), before) << c.args[0];
+    }
+    EXPECT_EQ(ReadFile(dir_ / "locked.dat"), "old");
+    EXPECT_EQ(ReadFile(dir_ / "a.dat"), a);
+}
+
 TEST_F(Zr5920, NewEncodeDecodeProduceWholeFiles) {
     ASSERT_EQ(Run({"new", "b.dat", "--band", "2"}).Status, 0);
     const std::string b = ReadFile(dir_ / "b.dat");

@@ -4,6 +4,8 @@
 // pieces. And zr5920 embedded, which reads the embedded area.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/core/radio/DataFile.h"
 #include "support/E2eRadio.h"
 
@@ -129,6 +131,29 @@ TEST(EmbeddedRead, ReturnsTheWholeAreaAndShowsItsFields) {
     EXPECT_NE(result.Out.find("Serial Number: 2024010100000001\n"), std::string::npos)
         << result.Out;
     EXPECT_NE(result.Out.find("Frequency: Band 2\n"), std::string::npos) << result.Out;
+    // The dump holds the programming password: for its owner's eyes only.
+    EXPECT_EQ(std::filesystem::status(raw).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A read whose data file cannot be saved leaves no output behind: the image it had already
+// written goes too, and the data file that refused stays as it was.
+TEST(ReadOutputs, AFailedSaveRemovesEveryOutputOfTheRun) {
+    if (!Zr5920Knows("read")) GTEST_SKIP() << "zr5920 has no 'read' yet";
+    TempDir dir;
+    const auto out = dir.File("out.dat"), image = dir.File("out.img");
+    const std::vector<std::uint8_t> old = {1, 2, 3};
+    WriteBytes(out, old);
+    std::filesystem::permissions(out, std::filesystem::perms::owner_read);
+    SimulatedRadio radio(dir, {});
+    ASSERT_FALSE(radio.Port().empty());
+    auto result = RunZr5920(dir, {"read", "--port", radio.Port(), out, "--image", image});
+    radio.Stop();
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Err.find("file error. The file is read-only."), std::string::npos)
+        << result.Err;
+    EXPECT_FALSE(FileExists(image));
+    EXPECT_EQ(ReadBytes(out), old);
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, Transfer, ::testing::Values("0", "115200"), [](const auto& info) {

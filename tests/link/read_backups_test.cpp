@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/link/ReadBackups.h"
@@ -47,6 +48,30 @@ TEST(ReadBackups, KeepsTheNewestFiftyReads) {
     ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RadioImage::Size));
     EXPECT_EQ(bytes[0], 52);
     EXPECT_TRUE(folder.exists("notes.txt"));
+}
+
+// A backup holds what the radio held, its programming password too: only its owner may look,
+// even in a folder that was open to others before.
+TEST(ReadBackups, FilesAndFolderAreTheOwnersOnly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("backups");
+    ASSERT_TRUE(QDir().mkpath(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther);
+    ReadBackups backups(path.toStdString());
+    const auto stem = backups.Keep(RadioImage{}, RadioDataSet{}, 1700000000);
+    ASSERT_FALSE(stem.empty());
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    for (const char* ext : {".img", ".dat"}) {
+        const auto permissions =
+            QFile::permissions(path + "/" + QString::fromStdString(stem) + ext);
+        EXPECT_EQ(permissions & ownerOnly, ownerOnly) << ext;
+        EXPECT_EQ(permissions & others, 0) << ext;
+    }
+    EXPECT_EQ(QFile::permissions(path) & others, 0);
 }
 
 TEST(ReadBackups, AFolderThatCannotBeMadeKeepsNothing) {

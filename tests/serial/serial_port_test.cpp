@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,6 +11,10 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "common/serial/SerialPort.h"
 
@@ -94,6 +99,54 @@ TEST(SerialPort, OpeningAMissingDeviceSaysSo) {
     auto status = port.Open("/dev/zr5920-no-such-device");
     EXPECT_EQ(status.Failure, PortFailure::NotFound);
     EXPECT_FALSE(port.IsOpen());
+}
+
+// One device under two names (its path, a link to it, a COMn map entry) must not be opened
+// twice: two writers on one radio interleave their frames.
+TEST(SerialPort, ADeviceHeldUnderOneNameIsBusyUnderEveryOther) {
+    Pty pty;
+    ASSERT_FALSE(pty.path.empty());
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("zr_port_lock_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path link = folder / "radio";
+    fs::create_symlink(pty.path, link);
+    std::ofstream(folder / "ports.ini") << "COM9 = " << link.string() << "\n";
+    ::setenv("ZR5920_PORT_MAP", (folder / "ports.ini").c_str(), 1);
+
+    struct Case {
+        const char* name;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {"path then COM name", pty.path, "COM9"},
+        {"COM name then path", "COM9", pty.path},
+        {"link then path", link.string(), pty.path},
+        {"same path twice", pty.path, pty.path},
+    };
+    for (const auto& c : cases) {
+        SerialPort holder, second;
+        ASSERT_TRUE(holder.Open(c.first).Ok()) << c.name;
+        const auto status = second.Open(c.second);
+        EXPECT_EQ(status.Failure, PortFailure::Busy) << c.name;
+        EXPECT_FALSE(second.IsOpen()) << c.name;
+        EXPECT_TRUE(holder.IsOpen()) << c.name;
+        holder.Close();
+        EXPECT_TRUE(second.Open(c.second).Ok()) << c.name << ": free again once closed";
+    }
+
+    // Another program holding the device by its advisory lock.
+    const int other = ::open(pty.path.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    SerialPort port;
+    EXPECT_EQ(port.Open("COM9").Failure, PortFailure::Busy);
+    ::close(other);
+    EXPECT_TRUE(port.Open("COM9").Ok());
+
+    ::unsetenv("ZR5920_PORT_MAP");
+    fs::remove_all(folder);
 }
 
 }  // namespace

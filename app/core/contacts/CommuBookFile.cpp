@@ -1,9 +1,6 @@
 // The contact-book file: one 1792-byte record of the 128 entries, read and written whole.
 #include "app/core/contacts/CommuBookFile.h"
 
-#include <exception>
-
-#include "app/core/radio/DataFile.h"
 #include "app/core/base/RecordIo.h"
 
 namespace zr {
@@ -23,18 +20,15 @@ bool ParseCommuBook(std::span<const std::uint8_t> bytes, CommuBook& book) {
     return true;
 }
 
-bool ReadCommuBookFile(const std::string& path, CommuBook& book) {
+FileOutcome ReadCommuBookFile(const std::filesystem::path& path, CommuBook& book) {
     std::vector<std::uint8_t> bytes;
-    try {
-        // The stream library throws on some read errors (a folder given as the file).
-        if (!ReadWholeFile(path, bytes)) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    return ParseCommuBook(bytes, book);
+    if (const auto read = ReadFileStart(path, CommuBookFileSize, bytes); !read) return read;
+    // A short file is not a contact book.
+    if (!ParseCommuBook(bytes, book)) return {FileFault::TooShort};
+    return {};
 }
 
-bool WriteCommuBookFile(const std::string& path, const CommuBook& book) {
+FileOutcome WriteCommuBookFile(const std::filesystem::path& path, const CommuBook& book) {
     return WriteFileAtomically(path, SerializeCommuBook(book));
 }
 

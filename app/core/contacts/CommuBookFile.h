@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/core/base/WholeFile.h"
 #include "app/core/contacts/CommuBook.h"
 #include "app/core/contacts/CommuBookRules.h"
 
@@ -20,9 +22,10 @@ std::vector<std::uint8_t> SerializeCommuBook(const CommuBook& book);
 // there are fewer.
 bool ParseCommuBook(std::span<const std::uint8_t> bytes, CommuBook& book);
 
-// False on any file error ("file error."), with `book` untouched.
-bool ReadCommuBookFile(const std::string& path, CommuBook& book);
-// Replaces `path` through a temporary file: a failure leaves the old file as it was.
-bool WriteCommuBookFile(const std::string& path, const CommuBook& book);
+// Fails on any file error ("file error."), with `book` untouched; only the first 1792 bytes of
+// the file are ever read.
+FileOutcome ReadCommuBookFile(const std::filesystem::path& path, CommuBook& book);
+// Replaces `path` through the crash-safe write: a failure leaves the old file as it was.
+FileOutcome WriteCommuBookFile(const std::filesystem::path& path, const CommuBook& book);
 
 }  // namespace zr

@@ -2,6 +2,7 @@
 // write) and the text file it writes for the factory tooling.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/core/export/ExportState.h"
@@ -20,7 +21,8 @@ inline constexpr const char* ExportFileErrorText = "错误！文件无法操作�
 //   12960 lines         image byte, 0..255
 // The file replaces `path` through a temporary file, so a failure leaves no partial file.
 // False on any error, including an item text that is not UTF-8 or has no GBK form.
-bool WriteExportFile(const std::string& path, const ExportState& state, const RadioImage& image);
+bool WriteExportFile(const std::filesystem::path& path, const ExportState& state,
+                     const RadioImage& image);
 
 // The check boxes of the export dialog; the channels are always exported.
 struct ExportChoice {
@@ -40,6 +42,6 @@ struct ExportOutcome {
 // whether or not an encoder failed (the image then holds what the encoders got to).
 // The encoders may sort or normalise the working set, as a write to the radio does.
 ExportOutcome RunExport(Workspace& ws, RadioImage& image, ExportState& state,
-                        const ExportChoice& choice, const std::string& path);
+                        const ExportChoice& choice, const std::filesystem::path& path);
 
 }  // namespace zr

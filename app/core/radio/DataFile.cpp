@@ -1,18 +1,9 @@
 #include "app/core/radio/DataFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "app/core/radio/Defaults.h"
 #include "app/core/base/RecordIo.h"
+#include "app/core/radio/Defaults.h"
 
 namespace zr {
 namespace {
@@ -107,89 +98,35 @@ bool IsModified(const Workspace& ws) {
            w.Data.Book != s.Data.Book;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    // A folder opens as a stream on Linux and only fails (by throwing) when read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
-        if (in.bad()) return false;
-        bytes = std::move(data);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+namespace {
+
+DataFileError FileErrorBecause(FileFault fault, FileFault* reason) {
+    if (reason) *reason = fault;
+    return DataFileError::FileError;
 }
 
-bool WriteFileAtomically(const std::string& target, std::span<const std::uint8_t> bytes) {
-    // A link stays a link: the file it points to is the one replaced.
-    std::string path = target;
-    std::error_code linkError;
-    if (std::filesystem::is_symlink(target, linkError)) {
-        auto resolved = std::filesystem::weakly_canonical(target, linkError);
-        if (linkError) return false;
-        path = resolved.string();
-    }
-    auto slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." +
-                       path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    // Keep the permissions an ordinary new file would get, not mkstemp's private 0600.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    struct stat old {};
-    mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-    ok = ok && ::fchmod(fd, mode) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; a failure here does not undo the completed write.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
+}  // namespace
 
-DataFileError SaveDataFile(Workspace& ws, const std::string& path) {
+DataFileError SaveDataFile(Workspace& ws, const std::filesystem::path& path, FileFault* reason) {
     // A failed save must leave the data counted as unsaved, so the user is still asked.
     const RadioDataSet before = ws.Saved;
     TakeSnapshot(ws);
     auto bytes = SerializeDataSet(ws.Saved);
-    if (!WriteFileAtomically(path, bytes)) {
+    if (const auto written = WriteFileAtomically(path, bytes); !written) {
         ws.Saved = before;
-        return DataFileError::FileError;
+        return FileErrorBecause(written.Fault, reason);
     }
     ws.Untitled = false;
-    ws.CurrentPath = path;
+    ws.CurrentPath = PathUtf8(path);
     return DataFileError::None;
 }
 
-DataFileError OpenDataFile(Workspace& ws, const std::string& path) {
-    // The length is checked before anything is read, so a huge file costs nothing.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size != DataFileSize) return DataFileError::FileDataError;
+DataFileError OpenDataFile(Workspace& ws, const std::filesystem::path& path, FileFault* reason) {
+    // Never more than one byte past a data file is read, so a huge file costs nothing.
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) return DataFileError::FileError;
+    const auto read = ReadWholeFile(path, bytes, DataFileSize);
+    if (read.Fault == FileFault::TooLarge) return DataFileError::FileDataError;
+    if (!read) return FileErrorBecause(read.Fault, reason);
     if (bytes.size() != DataFileSize) return DataFileError::FileDataError;
     RadioDataSet parsed;
     if (!ParseDataSet(bytes, parsed)) return DataFileError::FileError;
@@ -198,14 +135,14 @@ DataFileError OpenDataFile(Workspace& ws, const std::string& path) {
     ws.Saved = parsed;
     RestoreSnapshot(ws);
     ws.Untitled = false;
-    ws.CurrentPath = path;
+    ws.CurrentPath = PathUtf8(path);
     return DataFileError::None;
 }
 
-void LoadInitFile(Workspace& ws, const std::string& path, bool generic) {
+void LoadInitFile(Workspace& ws, const std::filesystem::path& path, bool generic) {
     std::vector<std::uint8_t> bytes;
     RadioDataSet parsed;
-    if (!ReadWholeFile(path, bytes) || !ParseDataSet(bytes, parsed)) {
+    if (!ReadWholeFile(path, bytes, DataFileSize) || !ParseDataSet(bytes, parsed)) {
         TakeSnapshot(ws);
         return;
     }

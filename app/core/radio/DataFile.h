@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/core/base/WholeFile.h"
 #include "app/core/radio/Workspace.h"
 
 namespace zr {
@@ -32,16 +34,14 @@ void TakeSnapshot(Workspace& ws);
 void RestoreSnapshot(Workspace& ws);
 bool IsModified(const Workspace& ws);
 
-// Writes through a temporary file in the same folder renamed over the target, so a failed
-// save never leaves a half-written file in place of a good one.
-DataFileError SaveDataFile(Workspace& ws, const std::string& path);
-// On any error the working set and the saved copy are left as they were.
-DataFileError OpenDataFile(Workspace& ws, const std::string& path);
-void LoadInitFile(Workspace& ws, const std::string& path, bool generic);
-
-// Writes `bytes` to `path` through a temporary file and a rename; false on any error, with
-// the old file left as it was. When `path` is a link, the file it points to is replaced.
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+// Writes through the crash-safe write, so a failed save never leaves a half-written file in
+// place of a good one. On FileError `reason` (when given) tells why.
+DataFileError SaveDataFile(Workspace& ws, const std::filesystem::path& path,
+                           FileFault* reason = nullptr);
+// On any error the working set and the saved copy are left as they were. Never reads more
+// than a data file can hold, and refuses anything but a regular file at once.
+DataFileError OpenDataFile(Workspace& ws, const std::filesystem::path& path,
+                           FileFault* reason = nullptr);
+void LoadInitFile(Workspace& ws, const std::filesystem::path& path, bool generic);
 
 }  // namespace zr

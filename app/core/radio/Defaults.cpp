@@ -203,13 +203,13 @@ void NewDataSet(Workspace& ws, const std::string& initFolder) {
         TakeSnapshot(ws);
         return;
     }
-    const fs::path folder(initFolder);
+    const fs::path folder = Utf8Path(initFolder);
     const auto own = folder / (ws.ModelText + "_" + std::to_string(ws.Band.Index) + ".dat");
     std::error_code ec;
     if (fs::is_regular_file(own, ec)) {
-        LoadInitFile(ws, own.string(), false);
+        LoadInitFile(ws, own, false);
     } else {
-        LoadInitFile(ws, (folder / "ZRR5920_0.dat").string(), true);
+        LoadInitFile(ws, folder / "ZRR5920_0.dat", true);
     }
 }
 

@@ -13,10 +13,11 @@
 #include "app/core/contacts/CommuBookFile.h"
 #include "app/core/contacts/CommuBookRules.h"
 #include "app/ui/parts/DialogParts.h"
+#include "app/ui/parts/FileErrorText.h"
 #include "app/ui/parts/FormTexts.h"
-#include "app/ui/settings/OptionDialog.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
+#include "app/ui/settings/OptionDialog.h"
 
 namespace zr {
 namespace {
@@ -185,8 +186,8 @@ void CommuBookDialog::CommitEditCell() {
 
 bool CommuBookDialog::FreLoadBookFile(const std::string& path) {
     CommuBook loaded = working_;
-    if (!ReadCommuBookFile(path, loaded)) {
-        app_.Ask.Show(app_.BuiltInText(BuiltIn::FileError), PromptIcon::Critical);
+    if (const auto read = ReadCommuBookFile(Utf8Path(path), loaded); !read) {
+        app_.Ask.Show(FileErrorMessage(app_, read.Fault), PromptIcon::Critical);
         return false;
     }
     working_ = loaded;
@@ -199,8 +200,8 @@ bool CommuBookDialog::FreLoadBookFile(const std::string& path) {
 
 bool CommuBookDialog::FreSaveBookFile(const std::string& path) {
     CommitEditCell();
-    if (!WriteCommuBookFile(path, working_)) {
-        app_.Ask.Show(app_.BuiltInText(BuiltIn::FileError), PromptIcon::Critical);
+    if (const auto written = WriteCommuBookFile(Utf8Path(path), working_); !written) {
+        app_.Ask.Show(FileErrorMessage(app_, written.Fault), PromptIcon::Critical);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "app/core/base/WholeFile.h"
 #include "app/ui/parts/RecordText.h"
 
 namespace zr {
@@ -92,7 +93,7 @@ void AutoTestDialog::Command1_Click() {
     if (!chosen || chosen->empty()) return;
 
     const ExportOutcome outcome =
-        RunExport(app_.Ws, app_.Image, state, choice, ExportPathWithExtension(*chosen));
+        RunExport(app_.Ws, app_.Image, state, choice, Utf8Path(ExportPathWithExtension(*chosen)));
     if (!outcome.EncoderFailure.empty()) {
         app_.Ask.Show(outcome.EncoderFailure, PromptIcon::Critical, ProgramTitle);
     }

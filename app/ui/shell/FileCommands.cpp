@@ -4,13 +4,14 @@
 #include "app/core/channels/Conversions.h"
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "app/ui/parts/FileErrorText.h"
 
 namespace zr {
 namespace {
 
-void ShowFileResult(AppContext& app, DataFileError error) {
+void ShowFileResult(AppContext& app, DataFileError error, FileFault reason) {
     if (error != DataFileError::None) {
-        app.Ask.Show(DataFileErrorMessage(app, error), PromptIcon::None, ProgramTitle);
+        app.Ask.Show(DataFileErrorMessage(app, error, reason), PromptIcon::None, ProgramTitle);
     }
 }
 
@@ -22,8 +23,9 @@ FileDialogRequest DataFileRequest(const AppContext& app) {
 }
 
 bool SaveTo(AppContext& app, const std::string& path) {
-    const DataFileError error = SaveDataFile(app.Ws, path);
-    ShowFileResult(app, error);
+    FileFault reason = FileFault::None;
+    const DataFileError error = SaveDataFile(app.Ws, Utf8Path(path), &reason);
+    ShowFileResult(app, error, reason);
     return error == DataFileError::None;
 }
 
@@ -33,8 +35,8 @@ std::string DataFileFilter(const AppContext& app) {
     return app.BuiltInText(BuiltIn::DataFileType) + " (*.dat)";
 }
 
-std::string DataFileErrorMessage(const AppContext& app, DataFileError error) {
-    if (error == DataFileError::FileError) return app.BuiltInText(BuiltIn::FileError);
+std::string DataFileErrorMessage(const AppContext& app, DataFileError error, FileFault reason) {
+    if (error == DataFileError::FileError) return FileErrorMessage(app, reason);
     return DataFileErrorText(error);
 }
 
@@ -66,8 +68,9 @@ bool OpenCommand(AppContext& app) {
     if (!path || path->empty()) return false;
     // A file that cannot be opened leaves the working set, the path and the program as they
     // were: the user can pick another file.
-    const DataFileError error = OpenDataFile(app.Ws, *path);
-    ShowFileResult(app, error);
+    FileFault reason = FileFault::None;
+    const DataFileError error = OpenDataFile(app.Ws, Utf8Path(*path), &reason);
+    ShowFileResult(app, error, reason);
     return error == DataFileError::None;
 }
 

@@ -22,7 +22,9 @@ bool OpenCommand(AppContext& app);
 bool SaveCommand(AppContext& app);
 bool SaveAsCommand(AppContext& app);
 
-// The text of a data-file error as the user sees it.
-std::string DataFileErrorMessage(const AppContext& app, DataFileError error);
+// The text of a data-file error as the user sees it; a file error with a known `reason` says
+// why on a second line.
+std::string DataFileErrorMessage(const AppContext& app, DataFileError error,
+                                 FileFault reason = FileFault::None);
 
 }  // namespace zr

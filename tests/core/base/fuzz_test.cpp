@@ -10,6 +10,7 @@
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/ImageCodec.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -39,7 +40,7 @@ TEST(Fuzz, RandomImagesDecodeAndEncodeWithoutFault) {
 }
 
 TEST(Fuzz, RandomDataFilesOpenWithoutFault) {
-    const auto dir = fs::temp_directory_path() / ("zr_fuzz_" + std::to_string(::getpid()));
+    const auto dir = fs::temp_directory_path() / ("zr_fuzz_" + UniqueSuffix());
     fs::create_directories(dir);
     const auto path = (dir / "f.dat").string();
     std::mt19937 rng(4596);

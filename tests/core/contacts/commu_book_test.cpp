@@ -13,6 +13,7 @@
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/ImageCodec.h"
 #include "support/ExportMarks.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -245,10 +246,7 @@ TEST(CommuBookCodec, EncodedBookDecodesToTheSameEntries) {
 class CommuBookFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_book_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_book");
         SetCommuBookDefaults(book_);
         book_[1] = {-2, StoredBookText<5>("123"), StoredBookText<7>("ABCDEFG")};
     }

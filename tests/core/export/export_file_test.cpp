@@ -13,6 +13,7 @@
 #include "app/core/export/ExportFile.h"
 #include "app/core/radio/ImageCodec.h"
 #include "support/ExportMarks.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -47,10 +48,7 @@ TEST(ExportMask, RangesMarkEveryBlockTheyTouch) {
 class ExportFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_export_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_export");
         state_ = std::make_unique<ExportState>();
     }
     void TearDown() override { fs::remove_all(dir_); }

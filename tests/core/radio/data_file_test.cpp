@@ -6,6 +6,7 @@
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr_datafile_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = MakeTestFolder("zr_datafile");
         ws_.Band.Select(0);
         NewDataSet(ws_, {});
     }
@@ -111,8 +109,9 @@ TEST_F(DataFileTest, ModelTextIsCutAtItsNul) {
     auto b = SerializeDataSet(ws_.Working);
     const char model[8] = {'R', '5', '9', '2', '0', '-', 'P', '\0'};
     std::copy_n(model, 8, b.begin());
-    Write(Path("nul.dat"), b);
-    EXPECT_EQ(OpenDataFile(ws_, Path("nul.dat")), DataFileError::None);
+    // Not "nul.dat": that names a device on Windows.
+    Write(Path("cut.dat"), b);
+    EXPECT_EQ(OpenDataFile(ws_, Path("cut.dat")), DataFileError::None);
 }
 
 TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
@@ -130,6 +129,9 @@ TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
 }
 
 TEST_F(DataFileTest, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "symbolic links need a privilege on Windows that a user rarely has";
+#endif
     Write(Path("real.dat"), {1, 2, 3});
     fs::create_symlink("real.dat", Path("link.dat"));
     ASSERT_EQ(SaveDataFile(ws_, Path("link.dat")), DataFileError::None);

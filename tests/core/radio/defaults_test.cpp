@@ -7,6 +7,7 @@
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "support/Scratch.h"
 
 namespace zr {
 namespace {
@@ -56,9 +57,13 @@ TEST(Defaults, NewDataSetHoldsTheFiveDefaultChannelsOfItsBand) {
 // Makes the C library's decimal point a comma, as a German user's locale does; false when no
 // such locale can be had on this machine.
 bool UseCommaDecimalLocale(const fs::path& scratch) {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252"}) {
         if (std::setlocale(LC_NUMERIC, name)) return true;
     }
+#if defined(_WIN32)
+    (void)scratch;
+    return false;
+#else
     // Only the locale sources may be installed: compile one into a private folder.
     if (!fs::exists("/usr/share/i18n/locales/de_DE")) return false;
     fs::create_directories(scratch);
@@ -67,10 +72,11 @@ bool UseCommaDecimalLocale(const fs::path& scratch) {
     if (std::system(command.c_str()) != 0) return false;
     ::setenv("LOCPATH", scratch.c_str(), 1);
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+#endif
 }
 
 TEST(Defaults, DefaultChannelFrequenciesDoNotFollowTheUsersDecimalPoint) {
-    const auto scratch = fs::temp_directory_path() / ("zr_locale_" + std::to_string(::getpid()));
+    const auto scratch = fs::temp_directory_path() / ("zr_locale_" + UniqueSuffix());
     if (!UseCommaDecimalLocale(scratch)) {
         fs::remove_all(scratch);
         GTEST_SKIP() << "no locale with a decimal comma available";
@@ -128,7 +134,7 @@ TEST(Defaults, RecordDefaults) {
 }
 
 TEST(Defaults, InitialFilesReplaceTheDefaults) {
-    const auto dir = fs::temp_directory_path() / ("zr_init_" + std::to_string(::getpid()));
+    const auto dir = fs::temp_directory_path() / ("zr_init_" + UniqueSuffix());
     fs::create_directories(dir);
     Workspace source;
     NewDataSet(source, {});

@@ -172,12 +172,15 @@ void CommuBookDialogTest::failedImportKeepsTheDialogAndTheBook() {
     file.close();
 
     CommuBookDialog dialog(*f.App);
-    for (const std::string& path : {missing, shortFile}) {
+    const std::pair<std::string, int> cases[] = {{missing, 8200}, {shortFile, 8208}};
+    for (const auto& [path, reasonKey] : cases) {
         f.Prompter.Log.clear();
         f.Prompter.FileNames = {path};
         dialog.findChild<QPushButton*>("CommandInput")->click();
         QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.BuiltInText(BuiltIn::FileError));
+        QVERIFY(!f.Text(reasonKey).isEmpty());
+        QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+                 f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(reasonKey));
         QCOMPARE(dialog.result(), 0);  // still open
         QCOMPARE(dialog.CellText(1, 2), QString("KEEP"));
         QVERIFY(dialog.Working() == Book(f));
@@ -238,7 +241,8 @@ void CommuBookDialogTest::exportWritesTheCommittedCopy() {
 
     f.Prompter.FileNames = {f.FolderPath("no-such-folder/out.cb")};
     dialog.CommandOutput_Click();
-    QVERIFY(zr::test::Showed(f.Prompter, f.BuiltInText(BuiltIn::FileError)));
+    QVERIFY(!f.Text(8200).isEmpty());
+    QVERIFY(zr::test::Showed(f.Prompter, f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200)));
     QCOMPARE(dialog.result(), 0);
     QVERIFY(Book(f)[3].Name.Trimmed().empty());  // the book itself waits for OK
 }

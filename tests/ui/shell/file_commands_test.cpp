@@ -1,5 +1,6 @@
 // New, Open, Save and Save As with their questions answered through the Prompter.
 #include <QFile>
+#include <sys/stat.h>
 #include <QtTest>
 
 #include "app/core/channels/ChannelTableOps.h"
@@ -38,9 +39,11 @@ class FileCommandsTest : public QObject {
     void openWithChangesCancelStopsBeforeTheDialog();
     void openLoadsAFileAndShowsIt();
     void openRefusesBadFilesAndKeepsEverything();
+    void openRefusesAFifoOrADeviceAtOnce();
     void saveOnAnUntitledSetGoesToSaveAs();
     void saveOnATitledFileAsksBeforeOverwriting();
     void saveAsAsksNoQuestionAndCancelIsSilent();
+    void saveFailureIsReported_data();
     void saveFailureIsReported();
 };
 
@@ -149,11 +152,29 @@ void FileCommandsTest::openRefusesBadFilesAndKeepsEverything() {
         f.Prompter.Answers = {PromptAnswer::No};
         f.Prompter.FileNames = {path};
         QVERIFY(!OpenCommand(*f.App));
+        QVERIFY(!f.Text(8200).isEmpty());
         const std::string expected =
-            c.Message ? c.Message : f.BuiltInText(BuiltIn::FileError).toStdString();
+            c.Message ? c.Message
+                      : (f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200)).toStdString();
         QCOMPARE(f.Prompter.Log.back().Text, expected);
         QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::Ok);
         QVERIFY(f.App->Ws.Working == before);
+        QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
+    }
+}
+
+void FileCommandsTest::openRefusesAFifoOrADeviceAtOnce() {
+    // Reading either would never end and freeze the window.
+    UiFixture f;
+    const std::string fifo = f.FolderPath("radio.dat");
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const QString reason = f.Text(8202);
+    QVERIFY(!reason.isEmpty());
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        f.Prompter.FileNames = {path};
+        QVERIFY(!OpenCommand(*f.App));
+        QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
+                 f.BuiltInText(BuiltIn::FileError) + "\n" + reason);
         QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
     }
 }
@@ -214,14 +235,42 @@ void FileCommandsTest::saveAsAsksNoQuestionAndCancelIsSilent() {
     QCOMPARE(QFileInfo(QString::fromStdString(other)).size(), qint64(DataFileSize));
 }
 
+void FileCommandsTest::saveFailureIsReported_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reasonKey");
+    QTest::newRow("folder missing") << "no-such-folder/x.dat" << 8200;
+    QTest::newRow("a folder") << "folder.dat" << 8201;
+    QTest::newRow("read-only file") << "locked.dat" << 8203;
+}
+
 void FileCommandsTest::saveFailureIsReported() {
+    QFETCH(QString, name);
+    QFETCH(int, reasonKey);
     UiFixture f;
+    QVERIFY(QDir(f.Folder()).mkdir("folder.dat"));
+    QFile locked(f.Folder() + "/locked.dat");
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.write("old contents");
+    locked.close();
+    // Read-only by its bits: refused even for an administrator, whom the system would let write.
+    QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     ChangeSomething(*f.App);
-    f.Prompter.FileNames = {f.FolderPath("no-such-folder/x.dat")};
+    const auto entries = [&] {
+        return QDir(f.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList before = entries();
+    f.Prompter.FileNames = {f.FolderPath(name.toStdString().c_str())};
     QVERIFY(!SaveAsCommand(*f.App));
-    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text), f.BuiltInText(BuiltIn::FileError));
+    const QString reason = f.Text(reasonKey);
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
+             f.BuiltInText(BuiltIn::FileError) + "\n" + reason);
     QVERIFY(f.App->Ws.Untitled);
+    QVERIFY(IsModified(f.App->Ws));
     QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
+    QVERIFY(locked.open(QIODevice::ReadOnly));
+    QCOMPARE(locked.readAll(), QByteArray("old contents"));
+    QCOMPARE(entries(), before);
 }
 
 QTEST_MAIN(FileCommandsTest)
