@@ -1,9 +1,12 @@
 // File commands of the main window.
 #include "app/ui/shell/FileCommands.h"
 
+#include <QFileInfo>
+
 #include "app/core/channels/Conversions.h"
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "app/ui/shell/RecentFiles.h"
 
 namespace zr {
 namespace {
@@ -17,13 +20,34 @@ void ShowFileResult(AppContext& app, DataFileError error) {
 FileDialogRequest DataFileRequest(const AppContext& app) {
     FileDialogRequest request;
     request.Filter = DataFileFilter(app);
-    request.SuggestedName = app.Ws.CurrentPath;
+    request.Directory = LastDataFolder(app).toStdString();
+    request.SuggestedName = FileNameOfPath(app.Ws.CurrentPath);
     return request;
 }
 
 bool SaveTo(AppContext& app, const std::string& path) {
     const DataFileError error = SaveDataFile(app.Ws, path);
     ShowFileResult(app, error);
+    if (error == DataFileError::None) NoteDataFileUsed(app, path);
+    return error == DataFileError::None;
+}
+
+// Yes saves first, No goes on, Cancel stops (false).
+bool AskSaveBeforeOpen(AppContext& app) {
+    if (!IsModified(app.Ws)) return true;
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion),
+                                    ProgramTitle, PromptButtons::YesNoCancel, PromptIcon::Warning);
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Yes) SaveCommand(app);
+    return true;
+}
+
+bool OpenPath(AppContext& app, const std::string& path) {
+    // A file that cannot be opened leaves the working set, the path and the program as they
+    // were: the user can pick another file.
+    const DataFileError error = OpenDataFile(app.Ws, path);
+    ShowFileResult(app, error);
+    if (error == DataFileError::None) NoteDataFileUsed(app, path);
     return error == DataFileError::None;
 }
 
@@ -55,20 +79,19 @@ bool NewCommand(AppContext& app, NewSource source) {
 }
 
 bool OpenCommand(AppContext& app) {
-    if (IsModified(app.Ws)) {
-        const auto answer =
-            app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
-                        PromptButtons::YesNoCancel, PromptIcon::Warning);
-        if (answer == PromptAnswer::Cancel) return false;
-        if (answer == PromptAnswer::Yes) SaveCommand(app);
-    }
+    if (!AskSaveBeforeOpen(app)) return false;
     const auto path = app.Ask.OpenFileName(DataFileRequest(app));
     if (!path || path->empty()) return false;
-    // A file that cannot be opened leaves the working set, the path and the program as they
-    // were: the user can pick another file.
-    const DataFileError error = OpenDataFile(app.Ws, *path);
-    ShowFileResult(app, error);
-    return error == DataFileError::None;
+    return OpenPath(app, *path);
+}
+
+bool OpenRecentCommand(AppContext& app, const std::string& path) {
+    if (!AskSaveBeforeOpen(app)) return false;
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        // Moved or deleted since: the entry would fail every time.
+        ForgetRecentDataFile(app, path);
+    }
+    return OpenPath(app, path);
 }
 
 bool SaveCommand(AppContext& app) {
