@@ -82,22 +82,7 @@ Step RightClickMenu(int row, const char* entry) {
 
 // The selected rows dragged and dropped onto `row`.
 Step DragSelectionTo(int row) {
-    return [=](GridUser& user) {
-        ChannelGrid& grid = user.Grid();
-        std::unique_ptr<QMimeData> data(
-            grid.model()->mimeData(grid.selectionModel()->selectedIndexes()));
-        const QModelIndex index = grid.model()->index(row - 1, 0);
-        grid.scrollTo(index);
-        const QPoint at = grid.visualRect(index).center();
-        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &move);
-        QVERIFY(move.isAccepted());
-        QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &drop);
-    };
+    return [=](GridUser& user) { QVERIFY(user.DropSelectionOn(row)); };
 }
 
 struct Case {
@@ -305,15 +290,9 @@ void ChannelGridRowsTest::dropsOntoVfoRowsOrFromElsewhereAreRefused() {
     QVERIFY(user.Ready());
     ChannelGrid& grid = user.Grid();
     user.Click(1);
-    std::unique_ptr<QMimeData> data(grid.model()->mimeData(grid.selectionModel()->selectedIndexes()));
+    QVERIFY(!user.DropSelectionOn(Vfo1Number));
     const QModelIndex vfo = grid.model()->index(Vfo1Number - 1, 0);
-    grid.scrollTo(vfo);
     const QPoint at = grid.visualRect(vfo).center();
-    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &move);
-    QVERIFY(!move.isAccepted());
 
     QMimeData foreign;
     foreign.setText(QStringLiteral("1"));

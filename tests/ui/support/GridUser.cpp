@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <memory>
 #include <QtTest>
 
 #include "app/core/channels/ChannelRowOps.h"
@@ -65,6 +67,23 @@ void GridUser::ChooseMenuEntry(const char* menu, const char* entry) {
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
                       popup->actionGeometry(action).center());
     QTRY_VERIFY(!popup->isVisible());
+}
+
+bool GridUser::DropSelectionOn(int row) {
+    const std::unique_ptr<QMimeData> data(
+        grid_.model()->mimeData(grid_.selectionModel()->selectedIndexes()));
+    const QModelIndex index = grid_.model()->index(row - 1, 0);
+    grid_.scrollTo(index);
+    const QPoint at = grid_.visualRect(index).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &drop);
+    return drop.isAccepted();
 }
 
 }  // namespace zr::test

@@ -40,6 +40,9 @@ class GridUser {
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens the menu bar's menu and clicks the entry, both by mouse.
     void ChooseMenuEntry(const char* menu, const char* entry);
+    // The selected rows dragged onto `row`: the grid's own drag data, then drag-enter,
+    // drag-move and drop events on the row. False when the grid refused the drag there.
+    bool DropSelectionOn(int row);
 
   private:
     MainWindow& window_;
