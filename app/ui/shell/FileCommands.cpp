@@ -17,11 +17,19 @@ void ShowFileResult(AppContext& app, DataFileError error) {
     }
 }
 
-FileDialogRequest DataFileRequest(const AppContext& app) {
+enum class DialogKind { Open, Save };
+
+// Open starts in the last folder used. Save As is preset with the current file; an untitled
+// set has none, so it starts in the last folder used too.
+FileDialogRequest DataFileRequest(const AppContext& app, DialogKind kind) {
     FileDialogRequest request;
     request.Filter = DataFileFilter(app);
-    request.Directory = LastDataFolder(app).toStdString();
-    request.SuggestedName = FileNameOfPath(app.Ws.CurrentPath);
+    if (kind == DialogKind::Save && !app.Ws.Untitled) {
+        request.SuggestedName = app.Ws.CurrentPath;
+    } else {
+        request.Directory = LastDataFolder(app).toStdString();
+        if (kind == DialogKind::Save) request.SuggestedName = FileNameOfPath(app.Ws.CurrentPath);
+    }
     return request;
 }
 
@@ -80,7 +88,7 @@ bool NewCommand(AppContext& app, NewSource source) {
 
 bool OpenCommand(AppContext& app) {
     if (!AskSaveBeforeOpen(app)) return false;
-    const auto path = app.Ask.OpenFileName(DataFileRequest(app));
+    const auto path = app.Ask.OpenFileName(DataFileRequest(app, DialogKind::Open));
     if (!path || path->empty()) return false;
     return OpenPath(app, *path);
 }
@@ -105,7 +113,7 @@ bool SaveCommand(AppContext& app) {
 }
 
 bool SaveAsCommand(AppContext& app) {
-    const auto path = app.Ask.SaveFileName(DataFileRequest(app));
+    const auto path = app.Ask.SaveFileName(DataFileRequest(app, DialogKind::Save));
     if (!path || path->empty()) return false;
     return SaveTo(app, *path);
 }
