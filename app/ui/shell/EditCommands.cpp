@@ -13,6 +13,7 @@
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/shell/RecentFiles.h"
+#include "common/serial/LinkMachine.h"
 
 namespace zr {
 namespace {
@@ -22,7 +23,7 @@ constexpr int RedoTextKey = 8401;
 constexpr int UnsavedTextKey = 8402;
 constexpr int SavedTextKey = 8403;
 constexpr int RecentFilesTextKey = 8404;
-constexpr int ReadSessionKind = 1;  // RadioCommands::SessionEnded
+constexpr int ReadSessionKind = static_cast<int>(SessionKind::Read);
 
 }  // namespace
 

@@ -14,12 +14,17 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/core/channels/ChannelTableOps.h"
 #include "app/core/radio/DataFile.h"
+#include "app/core/radio/Defaults.h"
 #include "app/core/radio/EditHistory.h"
+#include "app/core/radio/ImageCodec.h"
+#include "app/ui/radio/RadioCommands.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/GridUser.h"
+#include "support/SimRadio.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -149,6 +154,7 @@ class UndoRedoTest : public QObject {
     void everyKindOfChangeIsUndoneAndRedone_data();
     void everyKindOfChangeIsUndoneAndRedone();
     void openingAFileAndNewStartANewHistory();
+    void readingTheRadioStartsANewHistory();
     void theStatusBarTellsOfUnsavedChanges();
 };
 
@@ -225,6 +231,39 @@ void UndoRedoTest::openingAFileAndNewStartANewHistory() {
     user.Key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(!undo->isEnabled());
     QVERIFY(!window.Action("mnuEditRedo")->isEnabled());
+}
+
+void UndoRedoTest::readingTheRadioStartsANewHistory() {
+    UiFixture f;
+    f.Settings.PortNumber = zr::test::SimPortNumber;
+    Workspace radioSet;
+    NewDataSet(radioSet, "");
+    AppendChannel(radioSet.Working, NewChannelRecord(10, "435.125"));
+    RadioImage memory;
+    ClearImage(memory, nullptr);
+    QVERIFY(EncodeAll(radioSet.Working, memory, nullptr).Ok);
+    zr::test::SimRadio radio(f.Folder(), memory);
+    QVERIFY(radio.Started());
+    MainWindow window(*f.App);
+    GridUser user(window);
+    QVERIFY(user.Ready());
+    QAction* undo = window.Action("mnuEditUndo");
+
+    user.Click(1);
+    user.Key(Qt::Key_Insert);
+    QVERIFY(undo->isEnabled());
+    f.Prompter.Answers = {PromptAnswer::No, PromptAnswer::Ok};  // no save; read
+    QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
+    user.ChooseMenuEntry("mnuPro", "mnuProRead");
+    QVERIFY(ended.wait(120'000) || !ended.isEmpty());
+    QVERIFY(ended.first().at(1).toBool());
+    QTRY_VERIFY(!window.Radio().Progress());
+    const RadioDataSet read = f.App->Ws.Working;
+    QVERIFY(!undo->isEnabled());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    user.Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f.App->Ws.Working == read);
 }
 
 void UndoRedoTest::theStatusBarTellsOfUnsavedChanges() {
