@@ -202,7 +202,8 @@ void ChannelGrid::Refill() {
     for (int i = 0; i < used; ++i) {
         const ChannelRecord& record = set.Channels[i];
         if (!ShowsOnGrid(record)) continue;
-        rows[record.Number - 1] = ChannelRowTexts(record, app_.Texts.Lookup(), app_.LanguageIndex());
+        rows[record.Number - 1] =
+            ChannelRowTexts(record, app_.Texts.Lookup(), app_.LanguageIndex());
     }
     model_->SetAllRows(rows);
     EnsureCurrentCell();
@@ -241,9 +242,9 @@ int ChannelGrid::CurrentColumn() const {
 
 void ChannelGrid::SetCurrentCell(int row, int column) {
     // The row alone becomes the selection, whatever modifier keys are held meanwhile.
-    selectionModel()->setCurrentIndex(model_->index(row - 1, column - 1),
-                                      QItemSelectionModel::ClearAndSelect |
-                                          QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(
+        model_->index(row - 1, column - 1),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 std::vector<int> ChannelGrid::SelectedRows() const {

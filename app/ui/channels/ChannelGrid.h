@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/shell/AppContext.h"
 #include "app/ui/channels/ChannelGridTexts.h"
+#include "app/ui/shell/AppContext.h"
 
 namespace zr {
 

@@ -33,8 +33,8 @@ void MainWindow::BuildEditCommands() {
     QAction* undo = AddAction(edit, "mnuEditUndo", UndoTextKey, &MainWindow::UndoEdit);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = AddAction(edit, "mnuEditRedo", RedoTextKey, &MainWindow::RedoEdit);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->insertAction(first, undo);
     edit->insertAction(first, redo);
     edit->insertSeparator(first);

@@ -70,30 +70,53 @@ void RunCases(const std::vector<Case>& cases) {
 TEST(ChannelRowOps, CopyCutPasteAndDelete) {
     using R = RowEditResult;
     RunCases({
-        {"paste a run with an empty row onto used rows", Five,
-         [](RadioDataSet& s) { return PasteRows(s, 2, Copied(Five, {1, 4, 5})); }, R::Changed,
+        {"paste a run with an empty row onto used rows",
+         Five,
+         [](RadioDataSet& s) {
+             return PasteRows(s, 2, Copied(Five, {1, 4, 5}));
+         },
+         R::Changed,
          {{1, "A"}, {2, "A"}, {4, "E"}, {5, "E"}, {Vfo1Number, "V"}}},
-        {"paste a run ending on channel 200", Five,
-         [](RadioDataSet& s) { return PasteRows(s, 199, Copied(Five, {1, 2})); }, R::Changed,
+        {"paste a run ending on channel 200",
+         Five,
+         [](RadioDataSet& s) {
+             return PasteRows(s, 199, Copied(Five, {1, 2}));
+         },
+         R::Changed,
          {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {199, "A"}, {200, "B"}, {Vfo1Number, "V"}}},
         {"a run past channel 200 is refused", Five,
-         [](RadioDataSet& s) { return PasteRows(s, 199, Copied(Five, {1, 2, 3})); },
+         [](RadioDataSet& s) {
+             return PasteRows(s, 199, Copied(Five, {1, 2, 3}));
+         },
          R::PastLastChannel, Five},
         {"a run onto the VFO rows is refused", Five,
-         [](RadioDataSet& s) { return PasteRows(s, Vfo2Number, Copied(Five, {1, 2})); },
+         [](RadioDataSet& s) {
+             return PasteRows(s, Vfo2Number, Copied(Five, {1, 2}));
+         },
          R::OntoSpecialRows, Five},
-        {"one row goes onto a VFO row", Five,
+        {"one row goes onto a VFO row",
+         Five,
          [](RadioDataSet& s) { return PasteRows(s, SpecialChannelNumber, Copied(Five, {3})); },
-         R::Changed, {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {Vfo1Number, "V"}, {203, "C"}}},
-        {"a VFO copied onto a memory row", Five,
-         [](RadioDataSet& s) { return PasteRows(s, 7, Copied(Five, {Vfo1Number})); }, R::Changed,
+         R::Changed,
+         {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {Vfo1Number, "V"}, {203, "C"}}},
+        {"a VFO copied onto a memory row",
+         Five,
+         [](RadioDataSet& s) { return PasteRows(s, 7, Copied(Five, {Vfo1Number})); },
+         R::Changed,
          {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {7, "V"}, {Vfo1Number, "V"}}},
-        {"nothing copied", Five, [](RadioDataSet& s) { return PasteRows(s, 1, {}); },
-         R::Unchanged, Five},
-        {"delete a selection", Five,
-         [](RadioDataSet& s) { return EmptyRows(s, {1, 3, 4, Vfo1Number}); }, R::Changed,
+        {"nothing copied", Five, [](RadioDataSet& s) { return PasteRows(s, 1, {}); }, R::Unchanged,
+         Five},
+        {"delete a selection",
+         Five,
+         [](RadioDataSet& s) {
+             return EmptyRows(s, {1, 3, 4, Vfo1Number});
+         },
+         R::Changed,
          {{2, "B"}, {5, "E"}}},
-        {"delete empty rows", Five, [](RadioDataSet& s) { return EmptyRows(s, {4, 150}); },
+        {"delete empty rows", Five,
+         [](RadioDataSet& s) {
+             return EmptyRows(s, {4, 150});
+         },
          R::Unchanged, Five},
     });
 }
@@ -102,48 +125,89 @@ TEST(ChannelRowOps, InsertRemoveAndMove) {
     using R = RowEditResult;
     const Rows full = {{1, "A"}, {199, "Y"}, {200, "Z"}};
     RunCases({
-        {"insert one row", Five, [](RadioDataSet& s) { return InsertRows(s, 2, 1); }, R::Changed,
+        {"insert one row",
+         Five,
+         [](RadioDataSet& s) { return InsertRows(s, 2, 1); },
+         R::Changed,
          {{1, "A"}, {3, "B"}, {4, "C"}, {6, "E"}, {Vfo1Number, "V"}}},
-        {"insert three rows", Five, [](RadioDataSet& s) { return InsertRows(s, 3, 3); },
-         R::Changed, {{1, "A"}, {2, "B"}, {6, "C"}, {8, "E"}, {Vfo1Number, "V"}}},
+        {"insert three rows",
+         Five,
+         [](RadioDataSet& s) { return InsertRows(s, 3, 3); },
+         R::Changed,
+         {{1, "A"}, {2, "B"}, {6, "C"}, {8, "E"}, {Vfo1Number, "V"}}},
         {"insert with channel 200 in use", full,
          [](RadioDataSet& s) { return InsertRows(s, 1, 1); }, R::NoRoom, full},
         {"insert below the last used rows", full,
          [](RadioDataSet& s) { return InsertRows(s, 200, 1); }, R::NoRoom, full},
         {"insert past channel 200", Five, [](RadioDataSet& s) { return InsertRows(s, 199, 3); },
          R::PastLastChannel, Five},
-        {"insert on a VFO row", Five,
-         [](RadioDataSet& s) { return InsertRows(s, Vfo1Number, 1); }, R::OntoSpecialRows, Five},
-        {"remove rows closes the gaps", Five,
-         [](RadioDataSet& s) { return RemoveRows(s, {2, 4}); }, R::Changed,
+        {"insert on a VFO row", Five, [](RadioDataSet& s) { return InsertRows(s, Vfo1Number, 1); },
+         R::OntoSpecialRows, Five},
+        {"remove rows closes the gaps",
+         Five,
+         [](RadioDataSet& s) {
+             return RemoveRows(s, {2, 4});
+         },
+         R::Changed,
          {{1, "A"}, {2, "C"}, {3, "E"}, {Vfo1Number, "V"}}},
-        {"remove the last channel rows", full,
-         [](RadioDataSet& s) { return RemoveRows(s, {199, 200}); }, R::Changed, {{1, "A"}}},
+        {"remove the last channel rows",
+         full,
+         [](RadioDataSet& s) {
+             return RemoveRows(s, {199, 200});
+         },
+         R::Changed,
+         {{1, "A"}}},
         {"remove a VFO row", Five,
-         [](RadioDataSet& s) { return RemoveRows(s, {1, Vfo1Number}); }, R::OntoSpecialRows,
-         Five},
-        {"move a block up", Five, [](RadioDataSet& s) { return MoveRows(s, {2, 3}, -1); },
-         R::Changed, {{1, "B"}, {2, "C"}, {3, "A"}, {5, "E"}, {Vfo1Number, "V"}}},
-        {"move a split selection down", Five,
-         [](RadioDataSet& s) { return MoveRows(s, {1, 3}, +1); }, R::Changed,
+         [](RadioDataSet& s) {
+             return RemoveRows(s, {1, Vfo1Number});
+         },
+         R::OntoSpecialRows, Five},
+        {"move a block up",
+         Five,
+         [](RadioDataSet& s) {
+             return MoveRows(s, {2, 3}, -1);
+         },
+         R::Changed,
+         {{1, "B"}, {2, "C"}, {3, "A"}, {5, "E"}, {Vfo1Number, "V"}}},
+        {"move a split selection down",
+         Five,
+         [](RadioDataSet& s) {
+             return MoveRows(s, {1, 3}, +1);
+         },
+         R::Changed,
          {{1, "B"}, {2, "A"}, {4, "C"}, {5, "E"}, {Vfo1Number, "V"}}},
-        {"move up from row 1", Five, [](RadioDataSet& s) { return MoveRows(s, {1, 2}, -1); },
+        {"move up from row 1", Five,
+         [](RadioDataSet& s) {
+             return MoveRows(s, {1, 2}, -1);
+         },
          R::Unchanged, Five},
-        {"move down from row 200", full,
-         [](RadioDataSet& s) { return MoveRows(s, {200}, +1); }, R::Unchanged, full},
+        {"move down from row 200", full, [](RadioDataSet& s) { return MoveRows(s, {200}, +1); },
+         R::Unchanged, full},
         {"move a VFO", Five, [](RadioDataSet& s) { return MoveRows(s, {Vfo1Number}, -1); },
          R::OntoSpecialRows, Five},
-        {"drag a block down", Five, [](RadioDataSet& s) { return MoveRowsTo(s, {1, 2}, 5); },
-         R::Changed, {{1, "C"}, {3, "E"}, {5, "A"}, {6, "B"}, {Vfo1Number, "V"}}},
-        {"drag a split selection up", Five,
-         [](RadioDataSet& s) { return MoveRowsTo(s, {3, 5}, 1); }, R::Changed,
+        {"drag a block down",
+         Five,
+         [](RadioDataSet& s) {
+             return MoveRowsTo(s, {1, 2}, 5);
+         },
+         R::Changed,
+         {{1, "C"}, {3, "E"}, {5, "A"}, {6, "B"}, {Vfo1Number, "V"}}},
+        {"drag a split selection up",
+         Five,
+         [](RadioDataSet& s) {
+             return MoveRowsTo(s, {3, 5}, 1);
+         },
+         R::Changed,
          {{1, "C"}, {2, "E"}, {3, "A"}, {4, "B"}, {Vfo1Number, "V"}}},
-        {"drag to the last row keeps the block whole", full,
-         [](RadioDataSet& s) { return MoveRowsTo(s, {1, 2}, 200); }, R::Changed,
+        {"drag to the last row keeps the block whole",
+         full,
+         [](RadioDataSet& s) {
+             return MoveRowsTo(s, {1, 2}, 200);
+         },
+         R::Changed,
          {{197, "Y"}, {198, "Z"}, {199, "A"}}},
         {"drag onto a VFO row", Five,
-         [](RadioDataSet& s) { return MoveRowsTo(s, {1}, Vfo2Number); }, R::OntoSpecialRows,
-         Five},
+         [](RadioDataSet& s) { return MoveRowsTo(s, {1}, Vfo2Number); }, R::OntoSpecialRows, Five},
     });
 }
 

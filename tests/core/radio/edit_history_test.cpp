@@ -43,13 +43,19 @@ const std::vector<Change>& Changes() {
         {"5Tone code list",
          [](Workspace& ws) { ws.Working.Data.Settings.FiveTone.CodeList[7].Vacant = 0; }},
         {"2Tone entry",
-         [](Workspace& ws) { ws.Working.Data.Settings.TwoTone.Entries[1].Tone1Frequency[1] ^= 0x5A; }},
+         [](Workspace& ws) {
+             ws.Working.Data.Settings.TwoTone.Entries[1].Tone1Frequency[1] ^= 0x5A;
+         }},
         {"contact book", [](Workspace& ws) { ws.Working.Data.Book[5].Name.Assign("OFFICE"); }},
         {"rows pasted",
-         [](Workspace& ws) { PasteRows(ws.Working, 100, CopyRows(ws.Working, {3, 4, 5})); }},
+         [](Workspace& ws) {
+             PasteRows(ws.Working, 100, CopyRows(ws.Working, {3, 4, 5}));
+         }},
         {"rows inserted", [](Workspace& ws) { InsertRows(ws.Working, 1, 2); }},
         {"channels sorted",
-         [](Workspace& ws) { SortRows(ws.Working, {4, 9, 3}, ChannelSortKey::Frequency); }},
+         [](Workspace& ws) {
+             SortRows(ws.Working, {4, 9, 3}, ChannelSortKey::Frequency);
+         }},
         {"initialised", [](Workspace& ws) { NewDataSet(ws, {}); }},
         {"band changed",
          [](Workspace& ws) {

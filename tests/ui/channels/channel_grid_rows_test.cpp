@@ -111,8 +111,7 @@ const std::vector<Case>& Cases() {
          {{2, "B"}, {4, "D"}, {7, "A"}, {8, "C"}}},
         {"shift down twice, delete",
          Abcd,
-         {Click(2), Press(Qt::Key_Down, Shift), Press(Qt::Key_Down, Shift),
-          Press(Qt::Key_Delete)},
+         {Click(2), Press(Qt::Key_Down, Shift), Press(Qt::Key_Down, Shift), Press(Qt::Key_Delete)},
          {{1, "A"}}},
         {"a copied empty row empties the target",
          Abcd,
@@ -196,7 +195,8 @@ const std::vector<Case>& Cases() {
 
 QString Describe(const RowNames& rows) {
     QStringList parts;
-    for (const auto& [row, name] : rows) parts << QStringLiteral("%1:%2").arg(row).arg(name.c_str());
+    for (const auto& [row, name] : rows)
+        parts << QStringLiteral("%1:%2").arg(row).arg(name.c_str());
     return parts.join(' ');
 }
 

@@ -55,7 +55,8 @@ void ChooseRecentEntry(MainWindow& window, int index) {
     QTRY_VERIFY(recent->isVisible());
     QAction* entry = recent->actions().value(index);
     QVERIFY(entry);
-    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier, recent->actionGeometry(entry).center());
+    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier,
+                      recent->actionGeometry(entry).center());
     QTRY_VERIFY(!file->isVisible());
 }
 
@@ -144,10 +145,9 @@ void RecentFilesTest::recentFilesListAndOpenTheLastFew() {
     f.Prompter.Answers = {PromptAnswer::No};
     ChooseRecentEntry(window, 2);
     QCOMPARE(test::NamedChannels(f.App->Ws.Working), (test::RowNames{{1, "F"}}));
-    QCOMPARE(QString::fromStdString(f.App->Ws.CurrentPath),
-             QString::fromStdString(files[5]));
-    QVERIFY(RecentEntries(window).first().endsWith(QDir::cleanPath(
-        QString::fromStdString(files[5]))));
+    QCOMPARE(QString::fromStdString(f.App->Ws.CurrentPath), QString::fromStdString(files[5]));
+    QVERIFY(
+        RecentEntries(window).first().endsWith(QDir::cleanPath(QString::fromStdString(files[5]))));
     QVERIFY(!window.Action("mnuEditUndo")->isEnabled());
 }
 

@@ -19,8 +19,8 @@
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/EditHistory.h"
 #include "app/core/radio/ImageCodec.h"
-#include "app/ui/radio/RadioCommands.h"
 #include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/radio/RadioCommands.h"
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/GridUser.h"
@@ -68,7 +68,8 @@ const std::vector<Case>& Cases() {
              u.Click(9);
              u.Key(Qt::Key_V, Qt::ControlModifier);
          }},
-        {"grid cut", [](GridUser& u, UiFixture&) {
+        {"grid cut",
+         [](GridUser& u, UiFixture&) {
              u.Click(2);
              u.Key(Qt::Key_X, Qt::ControlModifier);
          }},
@@ -78,20 +79,25 @@ const std::vector<Case>& Cases() {
              u.Key(Qt::Key_Down, Qt::ShiftModifier);
              u.Key(Qt::Key_Delete);
          }},
-        {"insert row", [](GridUser& u, UiFixture&) {
+        {"insert row",
+         [](GridUser& u, UiFixture&) {
              u.Click(1);
              u.Key(Qt::Key_Insert);
          }},
-        {"delete row", [](GridUser& u, UiFixture&) {
+        {"delete row",
+         [](GridUser& u, UiFixture&) {
              u.Click(1);
              u.Key(Qt::Key_Delete, Qt::ControlModifier);
          }},
-        {"move up", [](GridUser& u, UiFixture&) {
+        {"move up",
+         [](GridUser& u, UiFixture&) {
              u.Click(3);
              u.Key(Qt::Key_Up, Qt::AltModifier);
          }},
-        {"sort by name", [](GridUser& u, UiFixture&) { u.ChooseMenuEntry("mnuEdit", "mnuEditSortName"); }},
-        {"drag", [](GridUser& u, UiFixture&) {
+        {"sort by name",
+         [](GridUser& u, UiFixture&) { u.ChooseMenuEntry("mnuEdit", "mnuEditSortName"); }},
+        {"drag",
+         [](GridUser& u, UiFixture&) {
              u.Click(1);
              QVERIFY(u.DropSelectionOn(50));
          }},

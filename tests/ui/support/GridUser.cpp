@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 #include "app/core/channels/ChannelRowOps.h"
 #include "app/core/channels/ChannelTableOps.h"
