@@ -191,9 +191,8 @@ void ChannelGrid::Refill() {
     for (int c = 1; c < GridColumnCount; ++c) headers << GridHeaderText(c, app_.Texts.Lookup());
     model_->SetHeaders(headers);
     if (corner_) {
-        auto* corner = static_cast<QAbstractButton*>(corner_);
-        corner->setText(GridHeaderText(0, app_.Texts.Lookup()));
-        corner->update();
+        corner_->setText(GridHeaderText(0, app_.Texts.Lookup()));
+        corner_->update();
     }
     ApplyColumnWidths();
     std::array<QStringList, GridRowCount - 1> rows;
@@ -332,23 +331,24 @@ void ChannelGrid::dropEvent(QDropEvent* event) {
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == corner_ && event->type() == QEvent::Paint) {
-        PaintCornerHeader(corner_);
+        PaintCornerHeader();
         return true;
     }
     return QTableView::eventFilter(watched, event);
 }
 
-void ChannelGrid::PaintCornerHeader(QWidget* corner) {
+void ChannelGrid::PaintCornerHeader() {
+    // The table's own corner button paints an empty header section.
     QStyleOptionHeader option;
-    option.initFrom(corner);
+    option.initFrom(corner_);
     option.state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;
-    option.rect = corner->rect();
+    option.rect = corner_->rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
-    option.text = static_cast<QAbstractButton*>(corner)->text();
+    option.text = corner_->text();
     option.textAlignment = Qt::AlignCenter;
     option.palette.setColor(QPalette::ButtonText, GridHeaderTextColor);
-    QPainter painter(corner);
-    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    QPainter painter(corner_);
+    corner_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
 }
 
 }  // namespace zr

@@ -104,13 +104,13 @@ class ChannelGrid : public QTableView {
 
   private:
     int Px(int twips) const;
-    void PaintCornerHeader(QWidget* corner);
+    void PaintCornerHeader();
     void EnsureCurrentCell();
 
     AppContext& app_;
     ChannelGridModel* model_;
     ChannelGridActions* actions_;
-    QWidget* corner_ = nullptr;
+    QAbstractButton* corner_ = nullptr;  // above the row labels
 };
 
 }  // namespace zr
