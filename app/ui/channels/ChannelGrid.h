@@ -14,6 +14,8 @@
 #include "app/ui/channels/ChannelGridTexts.h"
 #include "app/ui/shell/AppContext.h"
 
+class QAbstractButton;
+
 namespace zr {
 
 class ChannelGridActions;
