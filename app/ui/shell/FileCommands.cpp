@@ -1,10 +1,13 @@
 // File commands of the main window.
 #include "app/ui/shell/FileCommands.h"
 
+#include <QFileInfo>
+
 #include "app/core/channels/Conversions.h"
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/ui/parts/FileErrorText.h"
+#include "app/ui/shell/RecentFiles.h"
 
 namespace zr {
 namespace {
@@ -15,10 +18,19 @@ void ShowFileResult(AppContext& app, DataFileError error, FileFault reason) {
     }
 }
 
-FileDialogRequest DataFileRequest(const AppContext& app) {
+enum class DialogKind { Open, Save };
+
+// Open starts in the last folder used. Save As is preset with the current file; an untitled
+// set has none, so it starts in the last folder used too.
+FileDialogRequest DataFileRequest(const AppContext& app, DialogKind kind) {
     FileDialogRequest request;
     request.Filter = DataFileFilter(app);
-    request.SuggestedName = app.Ws.CurrentPath;
+    if (kind == DialogKind::Save && !app.Ws.Untitled) {
+        request.SuggestedName = app.Ws.CurrentPath;
+    } else {
+        request.Directory = LastDataFolder(app).toStdString();
+        if (kind == DialogKind::Save) request.SuggestedName = FileNameOfPath(app.Ws.CurrentPath);
+    }
     return request;
 }
 
@@ -26,6 +38,27 @@ bool SaveTo(AppContext& app, const std::string& path) {
     FileFault reason = FileFault::None;
     const DataFileError error = SaveDataFile(app.Ws, Utf8Path(path), &reason);
     ShowFileResult(app, error, reason);
+    if (error == DataFileError::None) NoteDataFileUsed(app, path);
+    return error == DataFileError::None;
+}
+
+// Yes saves first, No goes on, Cancel stops (false).
+bool AskSaveBeforeOpen(AppContext& app) {
+    if (!IsModified(app.Ws)) return true;
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion),
+                                    ProgramTitle, PromptButtons::YesNoCancel, PromptIcon::Warning);
+    if (answer == PromptAnswer::Cancel) return false;
+    if (answer == PromptAnswer::Yes) SaveCommand(app);
+    return true;
+}
+
+bool OpenPath(AppContext& app, const std::string& path) {
+    // A file that cannot be opened leaves the working set, the path and the program as they
+    // were: the user can pick another file.
+    FileFault reason = FileFault::None;
+    const DataFileError error = OpenDataFile(app.Ws, Utf8Path(path), &reason);
+    ShowFileResult(app, error, reason);
+    if (error == DataFileError::None) NoteDataFileUsed(app, path);
     return error == DataFileError::None;
 }
 
@@ -57,21 +90,19 @@ bool NewCommand(AppContext& app, NewSource source) {
 }
 
 bool OpenCommand(AppContext& app) {
-    if (IsModified(app.Ws)) {
-        const auto answer =
-            app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
-                        PromptButtons::YesNoCancel, PromptIcon::Warning);
-        if (answer == PromptAnswer::Cancel) return false;
-        if (answer == PromptAnswer::Yes) SaveCommand(app);
-    }
-    const auto path = app.Ask.OpenFileName(DataFileRequest(app));
+    if (!AskSaveBeforeOpen(app)) return false;
+    const auto path = app.Ask.OpenFileName(DataFileRequest(app, DialogKind::Open));
     if (!path || path->empty()) return false;
-    // A file that cannot be opened leaves the working set, the path and the program as they
-    // were: the user can pick another file.
-    FileFault reason = FileFault::None;
-    const DataFileError error = OpenDataFile(app.Ws, Utf8Path(*path), &reason);
-    ShowFileResult(app, error, reason);
-    return error == DataFileError::None;
+    return OpenPath(app, *path);
+}
+
+bool OpenRecentCommand(AppContext& app, const std::string& path) {
+    if (!AskSaveBeforeOpen(app)) return false;
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        // Moved or deleted since: the entry would fail every time.
+        ForgetRecentDataFile(app, path);
+    }
+    return OpenPath(app, path);
 }
 
 bool SaveCommand(AppContext& app) {
@@ -85,7 +116,7 @@ bool SaveCommand(AppContext& app) {
 }
 
 bool SaveAsCommand(AppContext& app) {
-    const auto path = app.Ask.SaveFileName(DataFileRequest(app));
+    const auto path = app.Ask.SaveFileName(DataFileRequest(app, DialogKind::Save));
     if (!path || path->empty()) return false;
     return SaveTo(app, *path);
 }

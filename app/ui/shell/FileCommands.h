@@ -18,6 +18,8 @@ std::string DataFileFilter(const AppContext& app);
 // `mnuFileNew_Click`; from the initialise command without the reset confirmation.
 bool NewCommand(AppContext& app, NewSource source);
 bool OpenCommand(AppContext& app);
+// Open of a file chosen from the recent files, with Open's question first.
+bool OpenRecentCommand(AppContext& app, const std::string& path);
 // True when the file was written.
 bool SaveCommand(AppContext& app);
 bool SaveAsCommand(AppContext& app);

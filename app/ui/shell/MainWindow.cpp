@@ -27,6 +27,7 @@
 #include "app/ui/shell/LanguageDialog.h"
 #include "app/ui/shell/MainLayout.h"
 #include "app/ui/shell/QtTranslations.h"
+#include "app/ui/shell/RecentFiles.h"
 #include "app/ui/radio/ModelDialog.h"
 #include "app/ui/radio/PortDialog.h"
 #include "app/ui/radio/RadioCommands.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     setStatusBar(status);
     BuildCentre();
     radio_ = new RadioCommands(app_, *this);
+    BuildEditCommands();
 
     // Loading, in the window's order: export off, entries shown or hidden, texts, view
     // checks, position, grid, tree and data.
@@ -77,6 +79,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     RestoreWindowRect();
     LoadShowTree();
     ShowListByData();
+    ResetEditHistory();
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,7 +122,9 @@ void MainWindow::BuildMenus() {
     AddAction(file, "mnuFileSaveAs", 1004, &MainWindow::FileSaveAs);
     file->addSeparator();
     connect(AddAction(file, "mnuFileImportCsv", 8300), &QAction::triggered, this,
-            [this] { ImportChannelsFromCsv(app_, *grid_, this); });
+            [this] {
+                if (ImportChannelsFromCsv(app_, *grid_, this)) RecordEdit();  // one undo step
+            });
     connect(AddAction(file, "mnuFileExportCsv", 8301), &QAction::triggered, this,
             [this] { ExportChannelsToCsv(app_); });
     QAction* printSeparator = file->addSeparator();
@@ -254,10 +259,7 @@ void MainWindow::ApplyVisibilityRules() {
 }
 
 std::unique_ptr<QSettings> MainWindow::OpenWindowStore() const {
-    auto store =
-        app_.WindowSettingsFile.isEmpty()
-            ? std::make_unique<QSettings>(QStringLiteral("zr5920"), QLatin1String(ProgramTitle))
-            : std::make_unique<QSettings>(app_.WindowSettingsFile, QSettings::IniFormat);
+    auto store = OpenUserSettings(app_);
     store->beginGroup(QLatin1String(SettingsGroup));
     return store;
 }
@@ -292,6 +294,7 @@ QString MainWindow::CaptionText() const {
 void MainWindow::ShowListByData() {
     setWindowTitle(CaptionText());
     grid_->Refill();
+    ShowEditState();
 }
 
 void MainWindow::ReShowGrid(int row) { grid_->ReShowGrid(row); }
@@ -413,31 +416,41 @@ void MainWindow::ToggleStatusBar() {
 }
 
 void MainWindow::FileNew() {
-    if (NewCommand(app_, NewSource::Command)) ShowListByData();
+    if (!NewCommand(app_, NewSource::Command)) return;
+    ShowListByData();
+    ResetEditHistory();
 }
 
 void MainWindow::SetInit() {
-    if (NewCommand(app_, NewSource::Initialise)) ShowListByData();
+    if (!NewCommand(app_, NewSource::Initialise)) return;
+    ShowListByData();
+    RecordEdit();
 }
 
 void MainWindow::FileOpen() {
-    if (OpenCommand(app_)) ShowListByData();
+    if (!OpenCommand(app_)) return;
+    ShowListByData();
+    ResetEditHistory();
 }
 
 void MainWindow::FileSave() {
     SaveCommand(app_);
     setWindowTitle(CaptionText());
+    ShowEditState();
 }
 
 void MainWindow::FileSaveAs() {
     SaveAsCommand(app_);
     setWindowTitle(CaptionText());
+    ShowEditState();
 }
 
 void MainWindow::OpenModelDialog() {
     ModelDialog dialog(app_, this);
     dialog.exec();
-    if (dialog.DataRenewed()) ShowListByData();
+    if (!dialog.DataRenewed()) return;
+    ShowListByData();
+    RecordEdit();
 }
 
 void MainWindow::OpenPortDialog() {
@@ -469,6 +482,8 @@ void MainWindow::SetWindowOpener(WindowId id, std::function<void()> opener) {
 void MainWindow::OpenWindow(WindowId id) {
     if (const auto it = openers_.constFind(static_cast<int>(id)); it != openers_.constEnd()) {
         (*it)();
+        // Whatever the window's OK changed is one step; Cancel changed nothing.
+        RecordEdit();
         return;
     }
     static const QHash<int, const char*> entries = {

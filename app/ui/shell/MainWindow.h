@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "app/core/radio/EditHistory.h"
 #include "app/ui/shell/AppContext.h"
 
 class QAction;
 class QFrame;
+class QLabel;
 class QMenu;
 class QSettings;
 class QToolBar;
@@ -84,6 +86,17 @@ class MainWindow : public QMainWindow {
     void TreeNodeClicked(const QString& key);
     void ToolButtonClicked(const QString& key);
 
+    // Undo and redo (EditCommands.cpp). Every command that changed the working set calls
+    // RecordEdit once afterwards, which makes it one undo step; opening a file, reading the
+    // radio and New start a new history.
+    void RecordEdit();
+    void UndoEdit();
+    void RedoEdit();
+    void ResetEditHistory();
+    const EditHistory& History() const { return history_; }
+    // Opens a file of File > Recent files.
+    void OpenRecentFile(const QString& path);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -102,6 +115,12 @@ class MainWindow : public QMainWindow {
     void RestoreWindowRect();
     void SaveWindowRect();
     void ShowNotAvailable(const QString& title);
+    // Edit menu: undo, redo and the grid's row edits; File > Recent files; the status bar's
+    // unsaved-changes text (EditCommands.cpp).
+    void BuildEditCommands();
+    void FillRecentFilesMenu();
+    // Undo and redo enabled as the history allows, and the unsaved-changes text.
+    void ShowEditState();
     int Px(int twips) const;
     int Twips(int px) const;
 
@@ -118,6 +137,9 @@ class MainWindow : public QMainWindow {
     QHash<int, std::function<void()>> openers_;
     int splitterTwips_;
     bool splitterMoving_ = false;
+    EditHistory history_;
+    QLabel* modifiedLabel_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace zr

@@ -1,0 +1,89 @@
+// A user at the channel grid.
+#include "support/GridUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QtTest>
+#include <memory>
+
+#include "app/core/channels/ChannelRowOps.h"
+#include "app/core/channels/ChannelTableOps.h"
+#include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/shell/MainWindow.h"
+
+namespace zr::test {
+
+void SetNamedChannels(AppContext& app, const RowNames& rows) {
+    RadioDataSet& set = app.Ws.Working;
+    set.Data.ChannelCount = 0;
+    for (const auto& [row, name] : rows) {
+        ChannelRecord r = NewChannelRecord(row, std::to_string(430 + row / 100.0));
+        r.Name.Assign(name);
+        AppendChannel(set, r);
+    }
+}
+
+RowNames NamedChannels(const RadioDataSet& set) {
+    RowNames rows;
+    for (int row = 1; row <= SpecialChannelNumber; ++row) {
+        const int slot = FindChannelSlot(set, row);
+        if (slot >= 0 && set.Channels[slot].Valid == 1) {
+            rows.emplace_back(row, set.Channels[slot].Name.Trimmed());
+        }
+    }
+    return rows;
+}
+
+GridUser::GridUser(MainWindow& window) : window_(window), grid_(window.Grid()) {
+    window_.show();
+    window_.activateWindow();
+    ready_ = QTest::qWaitForWindowActive(&window_);
+    grid_.setFocus();
+}
+
+void GridUser::Click(int row, Qt::KeyboardModifiers modifiers, int column) {
+    const QModelIndex index = grid_.model()->index(row - 1, column - 1);
+    grid_.scrollTo(index);
+    QTest::mouseClick(grid_.viewport(), Qt::LeftButton, modifiers,
+                      grid_.visualRect(index).center());
+}
+
+void GridUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &grid_;
+    QTest::keyClick(target, key, modifiers);
+}
+
+void GridUser::ChooseMenuEntry(const char* menu, const char* entry) {
+    QMenu* popup = window_.Menu(QLatin1String(menu));
+    QAction* action = window_.Action(QLatin1String(entry));
+    QVERIFY(popup && action);
+    QMenuBar* bar = window_.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(popup->menuAction()).center());
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                      popup->actionGeometry(action).center());
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+bool GridUser::DropSelectionOn(int row) {
+    const std::unique_ptr<QMimeData> data(
+        grid_.model()->mimeData(grid_.selectionModel()->selectedIndexes()));
+    const QModelIndex index = grid_.model()->index(row - 1, 0);
+    grid_.scrollTo(index);
+    const QPoint at = grid_.visualRect(index).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace zr::test
