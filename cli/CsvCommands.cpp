@@ -48,8 +48,9 @@ int RunCsvExport(const std::vector<std::string>& argv) {
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    if (!WriteChannelsCsv(ws.Working, args.Positional()[1])) {
-        return Fail(DataFileErrorText(DataFileError::FileError));
+    if (const auto written = WriteChannelsCsv(ws.Working, Utf8Path(args.Positional()[1]));
+        !written) {
+        return Fail(FileErrorText(written.Fault));
     }
     return ExitOk;
 }
@@ -65,7 +66,9 @@ int RunCsvImport(const std::vector<std::string>& argv) {
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
 
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(listPath, bytes)) return Fail(DataFileErrorText(DataFileError::FileError));
+    if (const auto read = ReadWholeFile(Utf8Path(listPath), bytes); !read) {
+        return Fail(FileErrorText(read.Fault));
+    }
     const std::string text(bytes.begin(), bytes.end());
     const CsvImportPlan plan = PlanChannelImport(text, ws.Working, ws.Band.Limits, replace);
     if (!plan.Readable) return Fail(listPath + ": " + plan.Error);

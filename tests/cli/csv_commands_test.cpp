@@ -103,13 +103,13 @@ TEST_F(CsvCommands, UnreadableInputsAndUsageErrors) {
         std::string err;  // the start of what is said
     };
     const Case cases[] = {
-        {{"csv-import", "a.dat", "missing.csv", "b.dat"}, 1, "file error.\n"},
+        {{"csv-import", "a.dat", "missing.csv", "b.dat"}, 1, "file error. The file or its folder does not exist.\n"},
         {{"csv-import", "a.dat", "noheader.csv", "b.dat"}, 1,
          "noheader.csv: line 1: the header names no Location and Frequency columns\n"},
         {{"csv-import", "a.dat", "open.csv", "b.dat"}, 1, "open.csv: line 2: a quoted field is not closed\n"},
-        {{"csv-import", "missing.dat", "list.csv", "b.dat"}, 1, "file error.\n"},
-        {{"csv-export", "missing.dat", "b.csv"}, 1, "file error.\n"},
-        {{"csv-export", "a.dat", "nofolder/b.csv"}, 1, "file error.\n"},
+        {{"csv-import", "missing.dat", "list.csv", "b.dat"}, 1, "file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "missing.dat", "b.csv"}, 1, "file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "a.dat", "nofolder/b.csv"}, 1, "file error. The file or its folder does not exist.\n"},
         {{"csv-import", "a.dat", "list.csv"}, 2, "usage: csv-import IN.dat LIST.csv OUT.dat"},
         {{"csv-import", "a.dat", "list.csv", "b.dat", "--all"}, 2, "usage: csv-import"},
         {{"csv-export", "a.dat"}, 2, "usage: csv-export IN.dat OUT.csv\n"},

@@ -27,10 +27,12 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/core/base/WholeFile.h"
 #include "app/core/channels/ChannelRecord.h"
 #include "app/core/radio/Band.h"
 #include "app/core/radio/RadioDataSet.h"
@@ -62,7 +64,7 @@ std::vector<std::string> ChannelCsvFields(const ChannelRecord& record);
 std::string ExportChannelsCsv(const RadioDataSet& set);
 // The same list written to a file through the data files' crash-safe save; false when the
 // file could not be written, the old one then left as it was.
-bool WriteChannelsCsv(const RadioDataSet& set, const std::string& path);
+FileOutcome WriteChannelsCsv(const RadioDataSet& set, const std::filesystem::path& path);
 
 // ---- import ----------------------------------------------------------------------------------
 

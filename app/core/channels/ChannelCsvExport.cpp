@@ -107,7 +107,7 @@ std::string ExportChannelsCsv(const RadioDataSet& set) {
     return text;
 }
 
-bool WriteChannelsCsv(const RadioDataSet& set, const std::string& path) {
+FileOutcome WriteChannelsCsv(const RadioDataSet& set, const std::filesystem::path& path) {
     const std::string csv = ExportChannelsCsv(set);
     return WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));

@@ -1,6 +1,8 @@
 // CSV import and export of the memory channels.
 #include "app/ui/channels/CsvChannelCommands.h"
 
+#include "app/ui/parts/FileErrorText.h"
+
 #include "app/core/radio/DataFile.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvImportReport.h"
@@ -17,8 +19,8 @@ FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
     return request;
 }
 
-void ShowFileError(AppContext& app) {
-    app.Ask.Show(app.BuiltInText(BuiltIn::FileError), PromptIcon::None, ProgramTitle);
+void ShowFileError(AppContext& app, FileFault reason = FileFault::None) {
+    app.Ask.Show(FileErrorMessage(app, reason), PromptIcon::None, ProgramTitle);
 }
 
 }  // namespace
@@ -28,12 +30,13 @@ bool ImportChannelsFromCsv(AppContext& app, ChannelGrid& grid, QWidget* parent) 
     if (!path || path->empty()) return false;
     std::vector<std::uint8_t> bytes;
     CsvImportPlan plan;
-    if (ReadWholeFile(*path, bytes)) {
+    const auto read = ReadWholeFile(Utf8Path(*path), bytes);
+    if (read) {
         plan = PlanChannelImport(std::string(bytes.begin(), bytes.end()), app.Ws.Working,
                                  app.Ws.Band.Limits, false);
     }
     if (!plan.Readable) {
-        ShowFileError(app);
+        ShowFileError(app, read.Fault);
         return false;
     }
     CsvImportReport report(app, plan, parent);
@@ -50,8 +53,9 @@ void ApplyCsvImport(AppContext& app, ChannelGrid& grid, const CsvImportPlan& pla
 bool ExportChannelsToCsv(AppContext& app) {
     const auto path = app.Ask.SaveFileName(CsvFileRequest(app, 8316));
     if (!path || path->empty()) return false;
-    if (WriteChannelsCsv(app.Ws.Working, *path)) return true;
-    ShowFileError(app);
+    const auto written = WriteChannelsCsv(app.Ws.Working, Utf8Path(*path));
+    if (written) return true;
+    ShowFileError(app, written.Fault);
     return false;
 }
 

@@ -171,8 +171,10 @@ void CsvImportTest::anUnreadableListChangesNothing() {
     window.Action("mnuFileImportCsv")->trigger();
     QVERIFY(f.App->Ws.Working == before);
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.BuiltInText(BuiltIn::FileError));
-    QCOMPARE(f.BuiltInText(BuiltIn::FileError), QString("file error."));
+    // "file error.", and on a second line why, when the file itself could not be read.
+    const QString said = QString::fromStdString(f.Prompter.Log[0].Text);
+    QCOMPARE(said.section('\n', 0, 0), QString("file error."));
+    QCOMPARE(said.contains('\n'), !exists);
 }
 
 void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
@@ -214,7 +216,8 @@ void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
     f.Prompter.FileNames.push_back(f.FolderPath("missing/out.csv"));
     window.Action("mnuFileExportCsv")->trigger();
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), f.BuiltInText(BuiltIn::FileError));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
 }
 
 QTEST_MAIN(CsvImportTest)
