@@ -30,6 +30,8 @@ PasswordDialog::PasswordDialog(AppContext& app, const QString& caption, const QS
     box_->setObjectName(QStringLiteral("TextPassword"));
     box_->setEchoMode(QLineEdit::Password);
     box_->setMaxLength(PasswordLength);
+    box_->setValidator(new RecordTextValidator(PasswordLength, CodePageFor(app_.LanguageIndex()),
+                                               RecordTextValidator::Characters::CodePage, box_));
     box_->setText(RecordTextToQString(entered, app_.LanguageIndex()));
     box_->selectAll();
 

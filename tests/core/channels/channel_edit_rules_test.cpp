@@ -3,6 +3,7 @@
 // an empty receive frequency.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ TEST(ChannelEditFrequencies, TypedTransmitFrequencyBecomesModeAndStoredDigits) {
         {"145.5", "146.1", 1, "0.60000", "000060000"},
         // A transmit frequency in the other band is taken as it stands, not as an offset.
         {"145", "438.125", 3, "438.12500", "043812500"},
+        // An empty transmit box is simplex, not the band's edge after a warning.
+        {"145.6", "", 0, "0.00000", "000000000"},
+        {"430.125", "", 0, "0.00000", "000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rx) + " / " + c.tx);
@@ -250,8 +254,46 @@ TEST(ChannelEditOk, EmptyReceiveFrequency) {
         for (int n : c.used) AppendChannel(set, NewChannelRecord(n, "435"));
         EXPECT_EQ(DecideEmptyRx(set, c.number), c.outcome) << c.number;
     }
-    for (const char* empty : {"", "abc", "."}) EXPECT_TRUE(RxBoxIsEmpty(empty));
-    EXPECT_FALSE(RxBoxIsEmpty("4"));
+    // Only an empty box is "no frequency"; a text that is no number never deletes a channel.
+    EXPECT_EQ(ReadRxBox(""), RxBoxContent::Empty);
+    for (const char* text : {"abc", ".", "4.3.5", "..", "-"}) {
+        EXPECT_EQ(ReadRxBox(text), RxBoxContent::NotNumber) << text;
+    }
+    for (const char* text : {"4", "430.125", ".5", "145."}) {
+        EXPECT_EQ(ReadRxBox(text), RxBoxContent::Number) << text;
+    }
+}
+
+// What each box holds for a text arriving whole (typed, pasted, dropped or composed).
+TEST(ChannelEditBoxes, RulesJudgeTheWholeText) {
+    struct Case {
+        const char* box;
+        TextBoxRule rule;
+        std::u32string offered;
+        std::optional<std::string> held;
+    };
+    const Case cases[] = {
+        {"rx", RxBoxRule(), U"430.12500", "430.12500"},
+        {"rx", RxBoxRule(), U"430.125001", std::nullopt},  // ten characters
+        {"rx", RxBoxRule(), U"43a", std::nullopt},
+        {"rx", RxBoxRule(), U"４３０", std::nullopt},  // full-width digits
+        {"rx", RxBoxRule(), U"430,1", std::nullopt},
+        {"tx", TxBoxRule(), U"abc -+", "abc -+"},
+        {"tx", TxBoxRule(), U"430é", std::nullopt},
+        {"tx", TxBoxRule(), U"4	3", std::nullopt},
+        {"name", NameBoxRule(), U"a", "A"},
+        {"name", NameBoxRule(), U"-", "-"},
+        {"name", NameBoxRule(), U" ", std::nullopt},
+        {"name", NameBoxRule(), U"AB", std::nullopt},
+        {"name", NameBoxRule(), U"Ä", std::nullopt},
+        {"ctcss", CustomCtcssBoxRule(), U"123.4", "123.4"},
+        {"ctcss", CustomCtcssBoxRule(), U"123.45", std::nullopt},
+        {"ctcss", CustomCtcssBoxRule(), U"1e2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AcceptedText(c.rule, c.offered), c.held)
+            << c.box << " " << std::string(c.offered.begin(), c.offered.end());
+    }
 }
 
 }  // namespace
