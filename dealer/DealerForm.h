@@ -7,6 +7,7 @@
 
 #include "app/core/base/Prompter.h"
 #include "app/core/base/TextBoxRule.h"
+#include "app/core/radio/EmbeddedArea.h"
 #include "dealer/DealerRecord.h"
 #include "dealer/DealerTexts.h"
 
@@ -39,7 +40,7 @@ struct DealerForm {
 
 // What the editable boxes hold, whatever way the text arrives: the password travels to the
 // radio as ASCII; the radio count is a short number.
-inline TextBoxRule DealerPasswordBoxRule() { return {4, PrintableAsciiCharacter}; }
+inline TextBoxRule DealerPasswordBoxRule() { return ProgrammingPasswordRule(); }
 inline TextBoxRule RadioCountBoxRule() { return {3, PrintableAsciiCharacter}; }
 
 // ShowByData: record to window. A band the list does not hold shows the first entry.
