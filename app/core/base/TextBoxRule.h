@@ -40,6 +40,17 @@ inline std::optional<std::string> AcceptedText(const TextBoxRule& rule, std::str
     return AcceptedText(rule, wide);
 }
 
+// A box taking the ASCII characters of `allowed`, a small letter counting as its capital when
+// `upperCase`.
+inline TextBoxRule CharacterSetRule(std::string allowed, std::size_t maxLength, bool upperCase) {
+    return {maxLength, [allowed = std::move(allowed), upperCase](char32_t c) -> char {
+                if (c >= 128) return 0;
+                if (upperCase && c >= U'a' && c <= U'z') c -= U'a' - U'A';
+                return allowed.find(static_cast<char>(c)) == std::string::npos ? 0
+                                                                               : static_cast<char>(c);
+            }};
+}
+
 // Common character sets.
 inline char DigitCharacter(char32_t c) { return c >= U'0' && c <= U'9' ? static_cast<char>(c) : 0; }
 inline char PrintableAsciiCharacter(char32_t c) {

@@ -21,7 +21,12 @@
 #include "app/core/channels/ChannelTableOps.h"
 #include "app/core/contacts/CommuBookRules.h"
 #include "app/ui/channels/ChannelEditDialog.h"
+#include "app/core/twotone/TwoToneRules.h"
 #include "app/ui/contacts/CommuBookDialog.h"
+#include "app/ui/dtmf/DtmfDialog.h"
+#include "app/ui/fivetone/FiveToneDialog.h"
+#include "app/ui/radio/PasswordDialog.h"
+#include "app/ui/twotone/TwoToneDialog.h"
 #include "app/ui/settings/OptionDialog.h"
 #include "common/widgets/TextBoxRules.h"
 #include "dealer/FrmMain.h"
@@ -112,6 +117,33 @@ Opened BookCell(UiFixture& f, int column) {
     return o;
 }
 
+// A dialog of the tone-signalling group whose OK writes back into the working settings.
+Opened SettingsBox(UiFixture& f, QDialog* dialog, const char* name,
+                   std::function<QString(SettingsRecord&)> stored) {
+    Opened o;
+    o.window.reset(dialog);
+    o.box = [dialog, name] { return dialog->findChild<QLineEdit*>(QLatin1String(name)); };
+    o.focus = [o_box = o.box] { Click(o_box()); };
+    o.ok = [dialog] {
+        Click(dialog->findChild<QPushButton*>(QStringLiteral("CommandOK")));
+        // Some dialogs store a moment after the click.
+        QTRY_VERIFY(!dialog->isVisible());
+    };
+    o.stored = [&f, stored] { return stored(f.App->Ws.Working.Data.Settings); };
+    return o;
+}
+
+Opened ProgramPassword(UiFixture& f) {
+    auto* dialog = new PasswordDialog(*f.App, "Password", "Password", "");
+    Opened o;
+    o.window.reset(dialog);
+    o.box = [dialog] { return &dialog->Box(); };
+    o.focus = [dialog] { Click(&dialog->Box()); };
+    o.ok = [dialog] { Click(dialog->findChild<QPushButton*>(QStringLiteral("CommandOK"))); };
+    o.stored = [dialog] { return Q(dialog->Answer().value_or("(cancelled)")); };
+    return o;
+}
+
 Opened DealerPassword(UiFixture& f) {
     FrmMain::Setup setup;
     setup.SettingsFile = f.FolderPath("dealer-setup.ini");
@@ -161,6 +193,32 @@ Opened Open(const QString& box, UiFixture& f) {
     if (box == "book call id") return BookCell(f, BookCallIdColumn);
     if (box == "book name") return BookCell(f, BookNameColumn);
     if (box == "dealer password") return DealerPassword(f);
+    if (box == "program password") return ProgramPassword(f);
+    if (box == "dtmf code") {
+        return SettingsBox(f, new DtmfDialog(*f.App), "TextCode0", [](SettingsRecord& s) {
+            return Q(s.Dtmf.MemoryCode[0].Code.Trimmed());
+        });
+    }
+    if (box == "dtmf own id") {
+        return SettingsBox(f, new DtmfDialog(*f.App), "TextOwnID",
+                           [](SettingsRecord& s) { return Q(s.Dtmf.OwnId.Trimmed()); });
+    }
+    if (box == "5tone ptt code") {
+        // OK wants a whole own ID.
+        FiveToneRecord& fiveTone = f.App->Ws.Working.Data.Settings.FiveTone;
+        fiveTone.OwnId = FixedText<6>::FromString("12345");
+        fiveTone.OwnIdLength = 5;
+        return SettingsBox(f, new FiveToneDialog(*f.App), "TextPttIdBegin", [](SettingsRecord& s) {
+            return Q(TrimFixedText(s.FiveTone.PttIdBeginCode.Code.Raw()));
+        });
+    }
+    if (box == "2tone tone a") {
+        return SettingsBox(f, new TwoToneDialog(*f.App, nullptr), "TextToneA",
+                           [](SettingsRecord& s) {
+                               TwoToneRecord record = s.TwoTone;
+                               return Q(ShowTwoToneRecord(record).Tones[0]);
+                           });
+    }
     qFatal("no such box in the table: %s", qPrintable(box));
 }
 
@@ -304,6 +362,21 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows_data() {
     row("dealer password", "", "input method", chinese, "", "");
     row("dealer password", "", "middle click", "ab", "ab", "ab");
     row("dealer password", "", "alt keys", upperE + "1", "1", "1");
+    // The radio's programming password, asked for by a session.
+    row("program password", "", "input method", chinese, "", "");
+    row("program password", "", "middle click", "a1", "a1", "a1");
+    row("program password", "", "keys", "12345", "1234", "1234");
+    // The tone-signalling dialogs' ordinary boxes.
+    row("dtmf code", "", "input method", "12ab*#", "12AB*#", "12ABEF");
+    row("dtmf code", "", "middle click", "1" + upperE, "", "");
+    row("dtmf code", "", "altgr keys", "e#", "#", "F");
+    row("dtmf own id", "", "input method", "12x", "", "000");
+    row("dtmf own id", "", "drop", "321", "321", "321");
+    row("5tone ptt code", "", "input method", "1a2f", "1A2F", "1A2F");
+    row("5tone ptt code", "", "middle click", "1g", "", "");
+    row("5tone ptt code", "", "alt keys", "b" + upperE + "3", "B3", "B3");
+    row("2tone tone a", "", "input method", "1000", "1000", "1000.0");
+    row("2tone tone a", "", "middle click", "1,5", "", "288.0");
 }
 
 void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows() {
@@ -335,14 +408,15 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows() {
     QCOMPARE(edit->text(), holds);
 
     opened.ok();
-    QCOMPARE(opened.stored(), stored);
+    QTRY_COMPARE(opened.stored(), stored);
     QVERIFY2(f.Prompter.Log.empty(), f.Prompter.Log.empty() ? "" : f.Prompter.Log[0].Text.c_str());
 }
 
 // No box a user can edit is left without its rule.
 void TextBoxRoutesTest::everyEditableBoxIsUnderARule() {
     UiFixture f;
-    for (const char* box : {"channel rx", "power-on text", "book name", "dealer password"}) {
+    for (const char* box : {"channel rx", "power-on text", "book name", "dealer password",
+                            "program password", "dtmf code", "5tone ptt code", "2tone tone a"}) {
         Opened opened = Open(box, f);
         for (QLineEdit* edit : opened.window->findChildren<QLineEdit*>()) {
             // The lists' own line edits are no text boxes.
