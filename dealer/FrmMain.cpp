@@ -192,6 +192,7 @@ void FrmMain::BuildControls() {
     auto* bottom = new QHBoxLayout;
     radioCount_ = new QLineEdit(QStringLiteral("10"), this);
     radioCount_->setObjectName("txtRadioCount");
+    radioCount_->setMaxLength(3);
     ApplyTextBoxRule(radioCount_, RadioCountBoxRule());
     radioCount_->setFixedWidth(radioCount_->fontMetrics().horizontalAdvance("0000") + 12);
     radioNo_ = new QLineEdit(QStringLiteral("0"), this);

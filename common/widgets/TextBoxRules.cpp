@@ -22,7 +22,8 @@ QValidator::State TextBoxRuleValidator::validate(QString& input, int&) const {
 
 void ApplyTextBoxRule(QLineEdit* box, TextBoxRule rule) {
     const QValidator* earlier = box->validator();
-    box->setMaxLength(rule.MaxLength > 0 ? static_cast<int>(rule.MaxLength) : 32767);
+    // The length limit is the rule's too, not the box's maxLength, which would also cut a
+    // longer text the program puts in (a name from a file) and so lose it.
     box->setValidator(new TextBoxRuleValidator(std::move(rule), box));
     if (earlier && earlier->parent() == box) delete earlier;
 }

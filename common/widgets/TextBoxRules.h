@@ -25,7 +25,8 @@ class TextBoxRuleValidator : public QValidator {
     QLineEdit* box_;
 };
 
-// Puts `box` under `rule` (replacing an earlier rule) with the rule's typing limit.
+// Puts `box` under `rule` (replacing an earlier rule), typing limit included: an edit that
+// would make the text longer than the limit is refused whole.
 void ApplyTextBoxRule(QLineEdit* box, TextBoxRule rule);
 
 // Whether a box's edits are judged at all: a box a user may edit without a validator is a

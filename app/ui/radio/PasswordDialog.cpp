@@ -31,6 +31,7 @@ PasswordDialog::PasswordDialog(AppContext& app, const QString& caption, const QS
     text->setObjectName(QStringLiteral("Label1"));
     box_->setObjectName(QStringLiteral("TextPassword"));
     box_->setEchoMode(QLineEdit::Password);
+    box_->setMaxLength(PasswordLength);
     ApplyTextBoxRule(box_, ProgrammingPasswordRule());
     box_->setText(RecordTextToQString(entered, app_.LanguageIndex()));
     box_->selectAll();
