@@ -353,6 +353,7 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows_data() {
     row("book call id", "", "input method", "12", "12", "12");
     row("book call id", "", "middle click", "1a", "", "");
     row("book call id", "", "alt keys", "4b", "4", "4");
+    row("book call id", "", "input method", "1" + fullWidth5, "", "");
     row("book name", "", "keys", "ab 1", "AB 1", "AB 1");
     row("book name", "", "alt keys", "q~", "Q", "Q");
     row("book name", "", "middle click", "x~", "", "");
