@@ -28,6 +28,22 @@ TEST(TextBoxRules, EveryBoxHoldsOnlyItsCharacters) {
     };
     const std::optional<std::string> refused;
     const Case cases[] = {
+        {"channel rx", RxBoxRule(), U"430.12500", "430.12500"},
+        {"channel rx", RxBoxRule(), U"430.125001", refused},  // ten characters
+        {"channel rx", RxBoxRule(), U"43a", refused},
+        {"channel rx", RxBoxRule(), U"４３０", refused},  // full-width digits
+        {"channel rx", RxBoxRule(), U"430,1", refused},
+        {"channel tx", TxBoxRule(), U"abc -+", "abc -+"},
+        {"channel tx", TxBoxRule(), U"430é", refused},
+        {"channel tx", TxBoxRule(), U"4\t3", refused},
+        {"channel name", NameBoxRule(), U"a", "A"},
+        {"channel name", NameBoxRule(), U"-", "-"},
+        {"channel name", NameBoxRule(), U" ", refused},
+        {"channel name", NameBoxRule(), U"AB", refused},
+        {"channel name", NameBoxRule(), U"Ä", refused},
+        {"channel ctcss", CustomCtcssBoxRule(), U"123.4", "123.4"},
+        {"channel ctcss", CustomCtcssBoxRule(), U"123.45", refused},
+        {"channel ctcss", CustomCtcssBoxRule(), U"1e2", refused},
         {"power-on password", PowerOnPasswordBoxRule(), U"123456", "123456"},
         {"power-on password", PowerOnPasswordBoxRule(), U"1234567", refused},
         {"power-on password", PowerOnPasswordBoxRule(), U"12a", refused},

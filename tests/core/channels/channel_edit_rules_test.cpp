@@ -3,7 +3,6 @@
 // an empty receive frequency.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,38 +260,6 @@ TEST(ChannelEditOk, EmptyReceiveFrequency) {
     }
     for (const char* text : {"4", "430.125", ".5", "145."}) {
         EXPECT_EQ(ReadRxBox(text), RxBoxContent::Number) << text;
-    }
-}
-
-// What each box holds for a text arriving whole (typed, pasted, dropped or composed).
-TEST(ChannelEditBoxes, RulesJudgeTheWholeText) {
-    struct Case {
-        const char* box;
-        TextBoxRule rule;
-        std::u32string offered;
-        std::optional<std::string> held;
-    };
-    const Case cases[] = {
-        {"rx", RxBoxRule(), U"430.12500", "430.12500"},
-        {"rx", RxBoxRule(), U"430.125001", std::nullopt},  // ten characters
-        {"rx", RxBoxRule(), U"43a", std::nullopt},
-        {"rx", RxBoxRule(), U"４３０", std::nullopt},  // full-width digits
-        {"rx", RxBoxRule(), U"430,1", std::nullopt},
-        {"tx", TxBoxRule(), U"abc -+", "abc -+"},
-        {"tx", TxBoxRule(), U"430é", std::nullopt},
-        {"tx", TxBoxRule(), U"4	3", std::nullopt},
-        {"name", NameBoxRule(), U"a", "A"},
-        {"name", NameBoxRule(), U"-", "-"},
-        {"name", NameBoxRule(), U" ", std::nullopt},
-        {"name", NameBoxRule(), U"AB", std::nullopt},
-        {"name", NameBoxRule(), U"Ä", std::nullopt},
-        {"ctcss", CustomCtcssBoxRule(), U"123.4", "123.4"},
-        {"ctcss", CustomCtcssBoxRule(), U"123.45", std::nullopt},
-        {"ctcss", CustomCtcssBoxRule(), U"1e2", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(AcceptedText(c.rule, c.offered), c.held)
-            << c.box << " " << std::string(c.offered.begin(), c.offered.end());
     }
 }
 
