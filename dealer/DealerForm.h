@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/core/base/Prompter.h"
+#include "app/core/base/TextBoxRule.h"
+#include "app/core/radio/EmbeddedArea.h"
 #include "dealer/DealerRecord.h"
 #include "dealer/DealerTexts.h"
 
@@ -35,6 +37,11 @@ struct DealerForm {
 
     bool operator==(const DealerForm&) const = default;
 };
+
+// What the editable boxes hold, whatever way the text arrives: the password travels to the
+// radio as ASCII; the radio count is a short number.
+inline TextBoxRule DealerPasswordBoxRule() { return ProgrammingPasswordRule(); }
+inline TextBoxRule RadioCountBoxRule() { return {3, PrintableAsciiCharacter}; }
 
 // ShowByData: record to window. A band the list does not hold shows the first entry.
 DealerForm DealerFormFromRecord(const DealerRecord& record);

@@ -10,6 +10,7 @@
 
 #include "dealer/DealerSettings.h"
 #include "dealer/RadioText.h"
+#include "common/widgets/TextBoxRules.h"
 
 namespace zr {
 
@@ -132,8 +133,7 @@ void FrmMain::BuildControls() {
     manufactureCode_ = AddTextBox("txtManufactureCode", ManufactureField, true);
     userCode_ = AddTextBox("txtUserCode", ShortField, true);
     password_ = AddTextBox("txtPassword", ShortField, false);
-    password_->setValidator(new RadioTextValidator(
-        ShortField, CodePageFor(setup_.Language), RadioTextValidator::Characters::PrintableAscii, password_));
+    ApplyTextBoxRule(password_, DealerPasswordBoxRule());
     password_->setEchoMode(QLineEdit::Password);
     password_->setContextMenuPolicy(Qt::NoContextMenu);
     description_ = new QPlainTextEdit(this);
@@ -193,6 +193,7 @@ void FrmMain::BuildControls() {
     radioCount_ = new QLineEdit(QStringLiteral("10"), this);
     radioCount_->setObjectName("txtRadioCount");
     radioCount_->setMaxLength(3);
+    ApplyTextBoxRule(radioCount_, RadioCountBoxRule());
     radioCount_->setFixedWidth(radioCount_->fontMetrics().horizontalAdvance("0000") + 12);
     radioNo_ = new QLineEdit(QStringLiteral("0"), this);
     radioNo_->setObjectName("txtRadioNo");

@@ -87,6 +87,11 @@ UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& 
     LinkSessions sessions(ws, image, area, prompter, host, UnattendedTexts(), port, timer);
     ReadBackups backups;
     if (options.KeepBackup) sessions.SetBackups(&backups);
+    if (options.Password && !AcceptedText(ProgrammingPasswordRule(), *options.Password)) {
+        // The password box would never have taken it, so the radio cannot hold it.
+        messages << "The password is at most 4 printable ASCII characters.\n";
+        return {};
+    }
     if (options.Password) sessions.SetEnteredPassword(*options.Password);
 
     UnattendedResult result;

@@ -116,6 +116,9 @@ TEST_F(Zr5920, FailuresExitOneWithTheirMessageAndLeaveNoOutput) {
         {{"contacts-import", "a.dat", "book.cb", "no/x.dat"}, "file error."},
         {{"info", "short.dat"}, "File Data Error!"},
         {{"info", "missing.dat"}, "file error."},
+        // A password the password box would refuse never reaches the port.
+        {{"read", "--port", "COM1", "x.dat", "--password", "12345"}, "password"},
+        {{"write", "--port", "COM1", "a.dat", "--password", "\xE5\xAF\x86"}, "password"},
     };
     const auto before = dir_.Names();
     for (const auto& c : cases) {

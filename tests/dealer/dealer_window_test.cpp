@@ -95,10 +95,13 @@ TEST_F(DealerWindow, PasswordBoxIsMaskedAndTakesOnlyFourPlainCharacters) {
     Open(DealerLanguage::English);
     auto* password = Child<QLineEdit>("txtPassword");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    for (const char* typed : {"12345", "1ü", "密码"}) {
-        QString text = QString::fromUtf8(typed);
-        int pos = 0;
-        EXPECT_EQ(password->validator()->validate(text, pos), QValidator::Invalid) << typed;
+    // Judged as it arrives by an edit (a paste, a drop, an input method all insert).
+    const std::pair<const char*, const char*> cases[] = {
+        {"12345", ""}, {"1ü", ""}, {"密码", ""}, {"1a ~", "1a ~"}};
+    for (const auto& [typed, holds] : cases) {
+        password->clear();
+        password->insert(QString::fromUtf8(typed));
+        EXPECT_EQ(password->text(), QString::fromUtf8(holds)) << typed;
     }
 
     QApplication::clipboard()->setText("9999");

@@ -54,7 +54,7 @@ TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox, std::st
                          ConversionNotices* notices) {
     TxEntry entry;
     entry.RxText = NormaliseRxText(rxBox, storedRx, bands, notices);
-    entry.TxText = NormaliseRxText(txBox, storedTx, bands, notices);
+    entry.TxText = txBox.empty() ? entry.RxText : NormaliseRxText(txBox, storedTx, bands, notices);
     if (SameBand(entry.RxText, entry.TxText, bands)) {
         const double rx = ParseNumber(entry.RxText).value_or(0);
         const double tx = ParseNumber(entry.TxText).value_or(0);
@@ -119,6 +119,22 @@ bool NumberBoxAccepts(char32_t typed) { return (typed >= U'0' && typed <= U'9') 
 bool TxBoxAccepts(char32_t typed) {
     constexpr char32_t CtrlC = 3, CtrlV = 22, CtrlX = 24;
     return typed < 128 && typed != CtrlC && typed != CtrlV && typed != CtrlX;
+}
+
+TextBoxRule RxBoxRule() {
+    return {FrequencyBoxChars, [](char32_t c) { return NumberBoxAccepts(c) ? static_cast<char>(c) : '\0'; }};
+}
+
+TextBoxRule TxBoxRule() { return {FrequencyBoxChars, PrintableAsciiCharacter}; }
+
+TextBoxRule NameBoxRule() {
+    return {1, [](char32_t c) { return NameBoxCharacter(c).value_or('\0'); }};
+}
+
+TextBoxRule CustomCtcssBoxRule() {
+    TextBoxRule rule = RxBoxRule();
+    rule.MaxLength = CustomCtcssBoxChars;
+    return rule;
 }
 
 std::array<std::string, NameBoxCount> NameBoxTexts(const FixedText<6>& name) {
@@ -196,7 +212,10 @@ int OtherPttIdAfter(int chosen, int otherPosition) { return chosen > 0 ? 0 : oth
 
 // ---- OK ------------------------------------------------------------------------------------
 
-bool RxBoxIsEmpty(std::string_view rxBox) { return rxBox.empty() || !IsNumeric(rxBox); }
+RxBoxContent ReadRxBox(std::string_view rxBox) {
+    if (rxBox.empty()) return RxBoxContent::Empty;
+    return IsNumeric(rxBox) ? RxBoxContent::Number : RxBoxContent::NotNumber;
+}
 
 EmptyRxOutcome DecideEmptyRx(const RadioDataSet& set, int number) {
     if (number >= Vfo1Number && number <= SpecialChannelNumber) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/base/TextBoxRule.h"
 #include "app/core/radio/Band.h"
 #include "app/core/channels/ChannelRecord.h"
 #include "app/core/channels/Conversions.h"
@@ -56,7 +57,8 @@ struct TxEntry {
 
 // Leaving the transmit box: both boxes are normalised against the bands (falling back on
 // the stored digits), then a transmit frequency in the receive frequency's band becomes a
-// simplex, "+" or "-" offset, any other a separate transmit frequency.
+// simplex, "+" or "-" offset, any other a separate transmit frequency. An empty transmit box
+// means simplex: the channel transmits on its receive frequency.
 TxEntry TxEntryFromBoxes(std::string_view rxBox, std::string_view txBox, std::string_view storedRx,
                          std::string_view storedTx, const BandSlots& bands,
                          ConversionNotices* notices);
@@ -91,6 +93,13 @@ std::optional<char> NameBoxCharacter(char32_t typed);
 bool NumberBoxAccepts(char32_t typed);
 // Whether the transmit box takes a typed character: anything below 128 but the clipboard keys.
 bool TxBoxAccepts(char32_t typed);
+
+// What each box of the dialog holds, whatever way its text arrives.
+inline constexpr std::size_t FrequencyBoxChars = 9, CustomCtcssBoxChars = 5;
+TextBoxRule RxBoxRule();           // digits and ".", also the hidden offset box
+TextBoxRule TxBoxRule();           // printable ASCII; leaving the box normalises it
+TextBoxRule NameBoxRule();         // one digit, capital or "-"; small letters become capitals
+TextBoxRule CustomCtcssBoxRule();  // digits and "."
 
 // The six one-character boxes of a stored name, empty past its end.
 std::array<std::string, NameBoxCount> NameBoxTexts(const FixedText<6>& name);
@@ -138,7 +147,10 @@ enum class EmptyRxOutcome {
 // What OK does when the receive box holds no frequency.
 EmptyRxOutcome DecideEmptyRx(const RadioDataSet& set, int number);
 
-// Whether OK takes the receive box as no frequency at all.
-bool RxBoxIsEmpty(std::string_view rxBox);
+// How OK reads the receive box: only an empty box means "no frequency" (and may delete the
+// channel); a text that is no number is refused with the not-a-number message, the dialog
+// staying open, so that a stray character never deletes a channel.
+enum class RxBoxContent { Empty, NotNumber, Number };
+RxBoxContent ReadRxBox(std::string_view rxBox);
 
 }  // namespace zr

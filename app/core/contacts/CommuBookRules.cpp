@@ -31,6 +31,13 @@ char BookEditorChar(int column, int code) {
     return (digit || letter || code == ' ') ? static_cast<char>(code) : 0;
 }
 
+TextBoxRule BookEditorRule(int column, std::size_t loadedLength) {
+    const auto limit = static_cast<std::size_t>(BookEditorMaxLength(column));
+    return {std::max(limit, loadedLength), [column](char32_t c) {
+                return c < 128 ? BookEditorChar(column, static_cast<int>(c)) : '\0';
+            }};
+}
+
 std::string CommitBookCell(CommuBook& book, int row, int column, std::string_view editorText) {
     if (row < 1 || row > CommuBookSize) return std::string(editorText);
     std::string t = TrimFixedText(editorText);

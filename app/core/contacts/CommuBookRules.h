@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/core/contacts/CommuBook.h"
+#include "app/core/base/TextBoxRule.h"
 
 namespace zr {
 
@@ -34,6 +35,10 @@ int BookEditorMaxLength(int column);
 // turned to upper case), or 0 when it is refused. Editing keys (Backspace, Delete, arrows)
 // are not typed characters and stay with the editor.
 char BookEditorChar(int column, int code);
+
+// What the cell editor of `column` holds, whatever way the text arrives. The limit holds for
+// new text only: a longer text loaded from a file or the radio (`loadedLength`) may stay.
+TextBoxRule BookEditorRule(int column, std::size_t loadedLength);
 
 // Stores the editor's text into the entry of grid row `row` and returns what the cell shows
 // afterwards; the header row and the index column are left alone (returns the text as is).

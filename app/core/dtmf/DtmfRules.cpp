@@ -77,6 +77,14 @@ int DtmfCodeBoxChars(int box) {
     return box == DtmfKillBox || box == DtmfStunBox ? DtmfRemoteCodeChars : DtmfMemoryCodeChars;
 }
 
+TextBoxRule DtmfCodeBoxRule(int box) {
+    return CharacterSetRule("0123456789ABCD*#", static_cast<std::size_t>(DtmfCodeBoxChars(box)), true);
+}
+
+TextBoxRule DtmfOwnIdBoxRule() { return {DtmfOwnIdMaxChars, DigitCharacter}; }
+
+TextBoxRule CalledPartyBoxRule() { return {CalledPartyChars, DigitCharacter}; }
+
 std::vector<std::string> DtmfSeparatorItems() { return {"A", "B", "C", "D", "*", "#"}; }
 
 std::vector<std::string> DtmfSendTimeItems(std::string_view ms) {

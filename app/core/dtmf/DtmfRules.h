@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/base/TextBoxRule.h"
 #include "app/core/dtmf/DtmfRecord.h"
 
 namespace zr {
@@ -27,6 +28,12 @@ std::string DtmfStoreText(std::string_view text);
 // A character a code box takes after "a".."d" were raised: 0-9, A-D, "*" and "#".
 bool IsDtmfCodeChar(char c);
 int DtmfCodeBoxChars(int box);
+// What the code boxes ("a".."d" become capitals), the own ID box and the special call's
+// called-party box hold, whatever way the text arrives.
+TextBoxRule DtmfCodeBoxRule(int box);
+TextBoxRule DtmfOwnIdBoxRule();
+inline constexpr std::size_t CalledPartyChars = 3;
+TextBoxRule CalledPartyBoxRule();
 
 // List items, in list order.
 std::vector<std::string> DtmfSeparatorItems();                      // "A".."D", "*", "#"

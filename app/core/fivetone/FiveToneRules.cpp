@@ -350,4 +350,22 @@ SpecialCallResult ComposeSpecialCall(const SpecialCallInput& input, const CodeRo
     return result;
 }
 
+TextBoxRule FiveToneOwnIdBoxRule() { return {FiveToneOwnIdChars, DigitCharacter}; }
+
+TextBoxRule PttCodeBoxRule() { return CharacterSetRule(std::string(HexDigits), MaxPttCodeLength, true); }
+
+TextBoxRule InfoCodeBoxRule() {
+    return CharacterSetRule(std::string(HexDigits), MaxInfoCodeLength, true);
+}
+
+TextBoxRule InfoNameBoxRule() { return {InfoNameChars, PrintableAsciiCharacter}; }
+
+TextBoxRule SpecialIdBoxRule() {
+    return CharacterSetRule(std::string(SpecialIdCharacters), SpecialIdLength, true);
+}
+
+TextBoxRule DataMessageBoxRule() {
+    return CharacterSetRule("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", MaxDataMessageLength, true);
+}
+
 }  // namespace zr

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/core/base/GridCell.h"
+#include "app/core/base/TextBoxRule.h"
 #include "app/core/fivetone/FiveToneRecord.h"
 
 namespace zr {
@@ -166,5 +167,15 @@ SpecialCallResult ComposeSpecialCall(const SpecialCallInput& input, const CodeRo
 // Characters allowed in the fields of these dialogs (ASCII).
 inline constexpr std::string_view HexDigits = "0123456789ABCDEF";
 inline constexpr std::string_view SpecialIdCharacters = "0123456789A";
+
+// What the dialogs' boxes hold, whatever way the text arrives; small letters become capitals
+// in the code boxes.
+inline constexpr std::size_t FiveToneOwnIdChars = 5, InfoNameChars = 7;
+TextBoxRule FiveToneOwnIdBoxRule();  // digits
+TextBoxRule PttCodeBoxRule();        // hex digits
+TextBoxRule InfoCodeBoxRule();       // hex digits
+TextBoxRule InfoNameBoxRule();       // printable ASCII
+TextBoxRule SpecialIdBoxRule();      // SpecialIdCharacters
+TextBoxRule DataMessageBoxRule();    // letters and digits
 
 }  // namespace zr

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/base/TextBoxRule.h"
+
 namespace zr {
 
 struct EmbeddedArea {
@@ -45,6 +47,12 @@ inline constexpr std::size_t Seller = 144;
 inline constexpr std::size_t LongTextLength = 16;
 inline constexpr std::size_t MaintenanceDescription = 160, MaintenanceDescriptionLength = 96;
 }  // namespace embedded
+
+// What the programming-password boxes of both programs and the command line's password take:
+// the password travels to the radio as up to four ASCII characters.
+inline TextBoxRule ProgrammingPasswordRule() {
+    return {embedded::ShortTextLength, PrintableAsciiCharacter};
+}
 
 struct EmbeddedInfo {
     std::string ModelText;    // not shown: the identification reply is what is checked

@@ -191,6 +191,12 @@ char PowerOnTextChar(int code) {
 
 bool PasswordCharAccepted(int code) { return code >= '0' && code <= '9'; }
 
+TextBoxRule PowerOnPasswordBoxRule() { return {PowerOnPasswordLength, DigitCharacter}; }
+
+TextBoxRule PowerOnTextBoxRule() {
+    return {1, [](char32_t c) { return c < 128 ? PowerOnTextChar(static_cast<int>(c)) : '\0'; }};
+}
+
 std::array<char, PowerOnTextBoxCount> PowerOnTextBoxes(const FixedText<8>& text) {
     std::array<char, PowerOnTextBoxCount> boxes{};
     const std::string shown = text.Trimmed();

@@ -13,6 +13,7 @@
 
 #include "app/core/settings/OptionRecord.h"
 #include "app/core/base/TextLookup.h"
+#include "app/core/base/TextBoxRule.h"
 
 namespace zr {
 
@@ -82,6 +83,11 @@ WorkingModeState WorkingModeRules(int lockItem, int displayItem);
 char PowerOnTextChar(int code);
 // A printable character typed into the password box is admitted only when it is a digit.
 bool PasswordCharAccepted(int code);
+
+// What the password box and each power-on text box hold, whatever way the text arrives: the
+// keypad enters digits only, and the display shows digits, capitals and "-".
+TextBoxRule PowerOnPasswordBoxRule();
+TextBoxRule PowerOnTextBoxRule();
 
 // What the seven power-on text boxes show: the displayed text padded to seven characters; a
 // blank is an empty box (0 here).

@@ -209,4 +209,6 @@ GridCell CellAfterEnter(GridCell current, std::string_view editorText) {
     return {current.Row, current.Column + 1};
 }
 
+TextBoxRule ToneFieldRule() { return CharacterSetRule("0123456789.", ToneTextChars, false); }
+
 }  // namespace zr

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/base/GridCell.h"
+#include "app/core/base/TextBoxRule.h"
 #include "app/core/twotone/TwoToneRecord.h"
 
 namespace zr {
@@ -22,6 +23,8 @@ inline constexpr int TwoToneFixedEntries = 20;
 inline constexpr int TwoToneGridRows = TwoToneEntryCount + 1;
 inline constexpr int ToneOneColumn = 1, ToneTwoColumn = 2, NameColumn = 3;
 inline constexpr int ToneTextChars = 6, TwoToneNameChars = 7;
+// What a tone field (A..D) holds, whatever way the text arrives: digits and ".".
+TextBoxRule ToneFieldRule();
 
 // "A-B" ... "Long C".
 std::vector<std::string> TwoToneSequenceItems();

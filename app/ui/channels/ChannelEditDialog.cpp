@@ -109,12 +109,11 @@ QComboBox* ChannelEditDialog::AddList(const char* name) {
 QLabel* ChannelEditDialog::AddLabel(int key) { return new QLabel(Q(app_.Text(key)), this); }
 
 void ChannelEditDialog::BuildControls() {
-    auto textBox = [this](const char* name, int maxLength) {
+    auto textBox = [this](const char* name, TextBoxRule rule) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(name));
-        box->setMaxLength(maxLength);
         box->setAcceptDrops(false);
-        guard_->Install(box);
+        guard_->Install(box, std::move(rule));
         box->installEventFilter(this);
         return box;
     };
@@ -125,11 +124,11 @@ void ChannelEditDialog::BuildControls() {
         return box;
     };
 
-    rxBox_ = textBox("TextRxFreq", 9);
-    txBox_ = textBox("TextTxFreq", 9);
+    rxBox_ = textBox("TextRxFreq", RxBoxRule());
+    txBox_ = textBox("TextTxFreq", TxBoxRule());
     for (std::size_t k = 0; k < nameBoxes_.size(); ++k) {
         const QByteArray name = "TextName" + QByteArray::number(static_cast<int>(k) + 1);
-        nameBoxes_[k] = textBox(name.constData(), 1);
+        nameBoxes_[k] = textBox(name.constData(), NameBoxRule());
         nameBoxes_[k]->setAlignment(Qt::AlignCenter);
         nameBoxes_[k]->setFixedWidth(nameBoxes_[k]->fontMetrics().horizontalAdvance('W') + 14);
     }
@@ -148,7 +147,7 @@ void ChannelEditDialog::BuildControls() {
     txDcsList_ = AddList("ComboTxDCS");
     rxInverted_ = checkBox("CheckRxInverted", 1301);
     txInverted_ = checkBox("CheckTxInverted", 1301);
-    customCtcssBox_ = textBox("TextDefineCTCSS", 5);
+    customCtcssBox_ = textBox("TextDefineCTCSS", CustomCtcssBoxRule());
     dtmfPttIdList_ = AddList("ComboDtmfPttId");
     fiveTonePttIdList_ = AddList("Combo5TonePttId");
     squelchList_ = AddList("ComboSquelch");
@@ -494,7 +493,13 @@ void ChannelEditDialog::CustomCtcssBox_LostFocus() {
 void ChannelEditDialog::CommandOK_Click() {
     CustomCtcssBox_LostFocus();
     Workspace& ws = app_.Ws;
-    if (RxBoxIsEmpty(S(rxBox_->text()))) {
+    const RxBoxContent rx = ReadRxBox(S(rxBox_->text()));
+    if (rx == RxBoxContent::NotNumber) {
+        ShowMessage(NotNumericText);
+        rxBox_->setFocus();
+        return;
+    }
+    if (rx == RxBoxContent::Empty) {
         switch (DecideEmptyRx(ws.Working, number_)) {
             case EmptyRxOutcome::VfoCannotBeNull:
                 ShowMessage(VfoCannotBeNullText);

@@ -18,6 +18,7 @@
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
 #include "app/ui/settings/OptionDialog.h"
+#include "common/widgets/TextBoxRules.h"
 
 namespace zr {
 namespace {
@@ -64,7 +65,7 @@ CommuBookDialog::CommuBookDialog(AppContext& app, QWidget* parent)
     editor_->setAlignment(Qt::AlignCenter);
     editor_->hide();
     auto* guard = new TextBoxGuard(this);
-    guard->Install(editor_);
+    guard->Install(editor_, BookEditorRule(BookCallIdColumn, 0));
     keys_->InstallTextBox(
         editor_, {[this](int code) { return BookEditorChar(editColumn_, code); }, 0, false});
 
@@ -154,6 +155,8 @@ void CommuBookDialog::LoadEditor() {
     loadedText_ = RecordTextToQString(loadedBytes_, app_.LanguageIndex());
     // The limit holds typing only: a longer text from a file or the radio is shown whole.
     keys_->SetMaxLength(editor_, BookEditorMaxLength(editColumn_));
+    ApplyTextBoxRule(editor_, BookEditorRule(editColumn_, static_cast<std::size_t>(
+                                                              loadedText_.toUcs4().size())));
     editor_->setText(loadedText_);
     grid_->scrollToItem(grid_->item(editRow_ - 1, editColumn_));
     PlaceEditor();

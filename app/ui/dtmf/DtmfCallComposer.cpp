@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,12 +36,9 @@ DtmfSpecialDialog::DtmfSpecialDialog(AppContext& app, DtmfDialog& owner)
     typeLabel->setBuddy(callTypeList_);
 
     calledPartyBox_->setObjectName(QStringLiteral("TextCallID"));
-    calledPartyBox_->setMaxLength(3);
-    calledPartyBox_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     calledPartyBox_->setText(QStringLiteral("000"));
     auto* guard = new TextBoxGuard(this);
-    guard->Install(calledPartyBox_);
+    guard->Install(calledPartyBox_, CalledPartyBoxRule());
     calledPartyBox_->installEventFilter(this);
     callTypeList_->installEventFilter(this);
 

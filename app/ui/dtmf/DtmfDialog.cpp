@@ -11,10 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "app/ui/parts/DialogParts.h"
 #include "app/ui/dtmf/DtmfCallComposer.h"
@@ -26,21 +24,6 @@ namespace {
 
 constexpr int OkDelayMs = 50;
 constexpr int LabelGapPx = 7;  // 100 twips between a label and its list
-
-// Code boxes take 0-9, A-D, "*" and "#"; "a".."d" are raised as they are typed.
-class DtmfCodeValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        for (QChar& c : input) {
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('d')) c = c.toUpper();
-            if (c.unicode() > 127 || !IsDtmfCodeChar(static_cast<char>(c.unicode()))) {
-                return Invalid;
-            }
-        }
-        return Acceptable;
-    }
-};
 
 void FillList(QComboBox* list, const std::vector<std::string>& items) {
     for (const std::string& item : items) list->addItem(QString::fromStdString(item));
@@ -80,19 +63,14 @@ DtmfDialog::DtmfDialog(AppContext& app, QWidget* parent)
     for (int box = 0; box < DtmfCodeBoxCount; ++box) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("TextCode%1").arg(box));
-        edit->setMaxLength(DtmfCodeBoxChars(box));
-        edit->setValidator(new DtmfCodeValidator(edit));
         edit->setMinimumWidth(codeWidth);
-        guard_->Install(edit);
+        guard_->Install(edit, DtmfCodeBoxRule(box));
         edit->installEventFilter(this);
         codeBoxes_[box] = edit;
     }
     ownIdBox_ = new QLineEdit(this);
     ownIdBox_->setObjectName(QStringLiteral("TextOwnID"));
-    ownIdBox_->setMaxLength(DtmfOwnIdMaxChars);
-    ownIdBox_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
-    guard_->Install(ownIdBox_);
+    guard_->Install(ownIdBox_, DtmfOwnIdBoxRule());
     ownIdBox_->installEventFilter(this);
 
     aniList_ = NewList("ComboANI", {app_.Text(1755), app_.Text(1756)});

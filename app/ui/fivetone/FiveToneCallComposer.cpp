@@ -18,18 +18,13 @@
 #include "app/ui/fivetone/FiveToneCodeGrid.h"
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/parts/TextBoxGuard.h"
+#include "common/widgets/TextBoxRules.h"
 
 namespace zr {
 
 namespace {
 
 constexpr int ListCodes = 100;
-
-std::string LettersAndDigits() {
-    std::string allowed = "0123456789";
-    for (char c = 'A'; c <= 'Z'; ++c) allowed.push_back(c);
-    return allowed;
-}
 
 }  // namespace
 
@@ -73,12 +68,8 @@ SpecialCallDialog::SpecialCallDialog(AppContext& app, SpecialMode mode, FiveTone
     kind_->addItem(QLatin1String(AniKindText.data(), static_cast<qsizetype>(AniKindText.size())));
     for (char digit : HexDigits) separator_->addItem(QString(QLatin1Char(digit)));
     dataFrame_->setTitle(Option(60073));
-    for (QLineEdit* id : {dataId_, aniId_}) {
-        id->setValidator(
-            new CodeCharValidator(std::string(SpecialIdCharacters), SpecialIdLength, true, id));
-    }
-    message_->setValidator(
-        new CodeCharValidator(LettersAndDigits(), MaxDataMessageLength, true, message_));
+    for (QLineEdit* id : {dataId_, aniId_}) ApplyTextBoxRule(id, SpecialIdBoxRule());
+    ApplyTextBoxRule(message_, DataMessageBoxRule());
 
     auto* dataForm = new QFormLayout(dataFrame_);
     dataForm->addRow(Option(60076), dataId_);

@@ -26,6 +26,7 @@
 #include "app/ui/parts/RecordText.h"
 #include "app/ui/fivetone/FiveToneCallComposer.h"
 #include "app/ui/parts/TextBoxGuard.h"
+#include "common/widgets/TextBoxRules.h"
 
 namespace zr {
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int OwnIdDigits = 5;
 constexpr int InfoCodeCount = 8;
-constexpr int InfoNameLength = 7;
 
 void FillStandards(QComboBox* box) {
     for (auto name : FiveToneStandardNames()) {
@@ -153,7 +153,7 @@ QWidget* FiveToneDialog::BuildGeneral() {
     };
     auto combo = [&] { return new QComboBox(box); };
     ownId_ = new QLineEdit(box);
-    ownId_->setValidator(new CodeCharValidator("0123456789", OwnIdDigits, false, ownId_));
+    ApplyTextBoxRule(ownId_, FiveToneOwnIdBoxRule());
     add(Option(60072), ownId_, "TextOwnID");
     add(Utf8(app_.Text(3004)), ownIdStandard_ = combo(), "ComboOwnIDStandard");
     add(Option(60070), decodeResponse_ = combo(), "ComboDecodeResponse");
@@ -181,8 +181,7 @@ FiveToneDialog::PttFrame FiveToneDialog::BuildPttFrame(int captionKey, SpecialMo
     PttFrame frame{};
     frame.Frame = new QGroupBox(Option(captionKey), this);
     frame.Code = new QLineEdit(frame.Frame);
-    frame.Code->setValidator(
-        new CodeCharValidator(std::string(HexDigits), MaxPttCodeLength, true, frame.Code));
+    ApplyTextBoxRule(frame.Code, PttCodeBoxRule());
     frame.Standard = new QComboBox(frame.Frame);
     frame.Period = new QComboBox(frame.Frame);
     frame.Special = new QPushButton(Option(60062), frame.Frame);
@@ -228,13 +227,10 @@ QWidget* FiveToneDialog::BuildInfoCodes() {
     infoResponse_->setObjectName(QStringLiteral("ComboInfoResponse"));
     infoCode_ = new QLineEdit(infoFrame_);
     infoCode_->setObjectName(QStringLiteral("TextInfoCode"));
-    infoCode_->setValidator(
-        new CodeCharValidator(std::string(HexDigits), MaxInfoCodeLength, true, infoCode_));
+    ApplyTextBoxRule(infoCode_, InfoCodeBoxRule());
     infoName_ = new QLineEdit(infoFrame_);
     infoName_->setObjectName(QStringLiteral("TextInfoName"));
-    infoName_->setValidator(new RecordTextValidator(InfoNameLength, TextCodePage::Western,
-                                                    RecordTextValidator::Characters::PrintableAscii,
-                                                    infoName_));
+    ApplyTextBoxRule(infoName_, InfoNameBoxRule());
 
     auto* form = new QGridLayout(infoFrame_);
     int row = 0;

@@ -1,7 +1,10 @@
 // The text-box guard of the dialogs.
 #include "app/ui/parts/TextBoxGuard.h"
 
+#include "common/widgets/TextBoxRules.h"
+
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -10,6 +13,13 @@ namespace zr {
 void TextBoxGuard::Install(QWidget* box) {
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->installEventFilter(this);
+}
+
+void TextBoxGuard::Install(QLineEdit* box, TextBoxRule rule) {
+    ApplyTextBoxRule(box, std::move(rule));
+    // Installing the filter twice would only move it to the front.
+    box->removeEventFilter(this);
+    Install(static_cast<QWidget*>(box));
 }
 
 void TextBoxGuard::Remove(QWidget* box) {

@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/core/base/FixedText.h"
+#include "app/core/radio/EmbeddedArea.h"
 #include "app/ui/parts/DialogParts.h"
 #include "app/ui/parts/RecordText.h"
+#include "common/widgets/TextBoxRules.h"
 
 namespace zr {
 
@@ -30,6 +32,7 @@ PasswordDialog::PasswordDialog(AppContext& app, const QString& caption, const QS
     box_->setObjectName(QStringLiteral("TextPassword"));
     box_->setEchoMode(QLineEdit::Password);
     box_->setMaxLength(PasswordLength);
+    ApplyTextBoxRule(box_, ProgrammingPasswordRule());
     box_->setText(RecordTextToQString(entered, app_.LanguageIndex()));
     box_->selectAll();
 

@@ -114,7 +114,7 @@ OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
 
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("TextPassword"));
-    guard_->Install(passwordBox_);
+    guard_->Install(passwordBox_, PowerOnPasswordBoxRule());
     keys_->InstallTextBox(
         passwordBox_, {[](int code) { return PasswordCharAccepted(code) ? char(code) : char(0); },
                        PowerOnPasswordLength, false});
@@ -123,7 +123,7 @@ OptionDialog::OptionDialog(AppContext& app, QWidget* parent)
         box->setObjectName(QStringLiteral("TextPowerOn%1").arg(i));
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
-        guard_->Install(box);
+        guard_->Install(box, PowerOnTextBoxRule());
         keys_->InstallTextBox(box, {PowerOnTextChar, 1, true});
         textBoxes_[i] = box;
     }

@@ -76,9 +76,7 @@ TwoToneDialog::TwoToneDialog(AppContext& app, std::function<void()> refillGrid, 
     for (int tone = 0; tone < 4; ++tone) {
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("TextTone%1").arg(QChar('A' + tone)));
-        field->setMaxLength(ToneTextChars);
-        field->setValidator(Allowing("[0-9.]{0,6}", field));
-        guard_->Install(field);
+        guard_->Install(field, ToneFieldRule());
         field->installEventFilter(this);
         toneFields_[tone] = field;
     }

@@ -38,6 +38,9 @@ TEST(ChannelEditFrequencies, TypedTransmitFrequencyBecomesModeAndStoredDigits) {
         {"145.5", "146.1", 1, "0.60000", "000060000"},
         // A transmit frequency in the other band is taken as it stands, not as an offset.
         {"145", "438.125", 3, "438.12500", "043812500"},
+        // An empty transmit box is simplex, not the band's edge after a warning.
+        {"145.6", "", 0, "0.00000", "000000000"},
+        {"430.125", "", 0, "0.00000", "000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rx) + " / " + c.tx);
@@ -250,8 +253,14 @@ TEST(ChannelEditOk, EmptyReceiveFrequency) {
         for (int n : c.used) AppendChannel(set, NewChannelRecord(n, "435"));
         EXPECT_EQ(DecideEmptyRx(set, c.number), c.outcome) << c.number;
     }
-    for (const char* empty : {"", "abc", "."}) EXPECT_TRUE(RxBoxIsEmpty(empty));
-    EXPECT_FALSE(RxBoxIsEmpty("4"));
+    // Only an empty box is "no frequency"; a text that is no number never deletes a channel.
+    EXPECT_EQ(ReadRxBox(""), RxBoxContent::Empty);
+    for (const char* text : {"abc", ".", "4.3.5", "..", "-"}) {
+        EXPECT_EQ(ReadRxBox(text), RxBoxContent::NotNumber) << text;
+    }
+    for (const char* text : {"4", "430.125", ".5", "145."}) {
+        EXPECT_EQ(ReadRxBox(text), RxBoxContent::Number) << text;
+    }
 }
 
 }  // namespace

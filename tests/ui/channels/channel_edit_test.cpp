@@ -72,6 +72,8 @@ class ChannelEditTest : public QObject {
     void okWithAnEmptyReceiveBox();
     void okStoresTheTransmitModeOfTheTypedFrequencies_data();
     void okStoresTheTransmitModeOfTheTypedFrequencies();
+    void okReadsTheTypedFrequencyBoxes_data();
+    void okReadsTheTypedFrequencyBoxes();
     void okWithoutChangesKeepsTheRecord();
     void cancelChangesNothing();
     void boxesTakeOnlyTheirCharacters();
@@ -217,6 +219,87 @@ void ChannelEditTest::okStoresTheTransmitModeOfTheTypedFrequencies() {
     QCOMPARE(stored->TxMode, std::int16_t(mode));
     QCOMPARE(QString::fromStdString(stored->TxFreq.Raw()), digits);
     QCOMPARE(d.refreshed, QList<int>{150});
+}
+
+// The two frequency boxes as a user fills them in the shown dialog, then OK clicked: an empty
+// transmit box is simplex, a receive text that is no number is refused with the dialog kept
+// open and the channel kept, and only an empty receive box deletes a used channel.
+void ChannelEditTest::okReadsTheTypedFrequencyBoxes_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");       // "-": the user never enters the transmit box
+    QTest::addColumn<QString>("message");  // shown; empty for none, "2001" that language text
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("stored");  // "RxFreq TxMode TxFreq" of the channel, or "none"
+
+    // Channel 5 is in use on 435 MHz with a +5 MHz offset; channel 9 is not in use.
+    QTest::newRow("empty tx is simplex") << 5 << "145.6" << "" << "" << true
+                                         << "014560000 0 000000000";
+    QTest::newRow("empty tx on a new channel") << 9 << "430.125" << "" << "" << true
+                                               << "043012500 0 000000000";
+    QTest::newRow("tx equal to rx") << 5 << "145.6" << "145.6" << "" << true
+                                    << "014560000 0 000000000";
+    QTest::newRow("rx is a lone point") << 5 << "." << "-" << "Not IsNumeric" << false
+                                        << "043500000 1 000500000";
+    QTest::newRow("rx with two points") << 5 << "4.3.5" << "-" << "Not IsNumeric" << false
+                                        << "043500000 1 000500000";
+    // Leaving the transmit box corrects a receive text that is no number, after the warning.
+    QTest::newRow("rx point, then tx") << 5 << "." << "436" << "2001" << true
+                                       << "043500000 1 000100000";
+    QTest::newRow("empty rx deletes") << 5 << "" << "-" << "" << true << "none";
+    QTest::newRow("empty rx on an unused channel") << 9 << "" << "-" << "" << true << "none";
+}
+
+void ChannelEditTest::okReadsTheTypedFrequencyBoxes() {
+    QFETCH(int, number);
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+    QFETCH(QString, stored);
+    UiFixture f;
+    QVERIFY2(!f.Text(1300).isEmpty(), "no language texts");
+    UseChannels(f, {1, 5, 201, 202});
+    ChannelRecord& five = *Find(f, 5);
+    five.TxMode = 1;
+    five.TxFreq.Assign("000500000");
+    const RadioDataSet before = f.App->Ws.Working;
+    Dialog d(f, number);
+    ChannelEditDialog& dialog = d.dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    // Into each box as a user goes: a click, the old text rubbed out, the new text typed.
+    auto typeInto = [](QLineEdit& box, const QString& text) {
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QTRY_VERIFY(box.hasFocus());
+        QTest::keyClick(&box, Qt::Key_End);
+        for (qsizetype n = box.text().size(); n > 0; --n) QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, text);
+        QCOMPARE(box.text(), text);
+    };
+    typeInto(dialog.RxBox(), rx);
+    if (tx != "-") typeInto(dialog.TxBox(), tx);
+    QTest::mouseClick(&dialog.OkButton(), Qt::LeftButton);
+
+    QStringList shown;
+    for (const auto& item : f.Prompter.Log) shown << QString::fromStdString(item.Text);
+    if (message == "2001") message = f.Text(2001);
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialog.isVisible(), !closes);
+    if (!closes) {
+        QCOMPARE(QApplication::focusWidget(), &dialog.RxBox());
+        QVERIFY(f.App->Ws.Working == before);
+    }
+    const ChannelRecord* record = Find(f, number);
+    const QString actual =
+        record ? QStringLiteral("%1 %2 %3")
+                     .arg(QString::fromStdString(record->RxFreq.Raw()))
+                     .arg(record->TxMode)
+                     .arg(QString::fromStdString(record->TxFreq.Raw()))
+               : QStringLiteral("none");
+    QCOMPARE(actual, stored);
 }
 
 void ChannelEditTest::okWithoutChangesKeepsTheRecord() {
