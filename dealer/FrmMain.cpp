@@ -329,12 +329,12 @@ std::string FrmMain::DisplayText(std::string_view radioText) {
 void FrmMain::FillPortList(const std::vector<PortEntry>& ports) {
     QSignalBlocker quiet(portList_);
     portList_->clear();
-    for (const auto& p : ports) portList_->addItem(Utf8(p.Name()));
+    for (const auto& p : ports) portList_->addItem(Utf8(PortListText(p)), p.Number);
     portList_->setCurrentIndex(-1);
 }
 
 void FrmMain::AdoptPort(int port) {
-    const int index = port == 0 ? -1 : portList_->findText(Utf8("COM" + std::to_string(port)));
+    const int index = port == 0 ? -1 : portList_->findData(port);
     {
         QSignalBlocker quiet(portList_);
         portList_->setCurrentIndex(index);
@@ -356,13 +356,10 @@ void FrmMain::RefreshPorts() {
 }
 
 void FrmMain::OnPortChosen(int index) {
-    const QString entry = portList_->itemText(index);
-    if (entry.size() <= 3) return;
-    bool ok = false;
-    const int number = entry.mid(3).toInt(&ok);
-    if (!ok || number == configured_) return;
-    configured_ = number;
-    WriteDealerPort(setup_.SettingsFile, number);
+    const auto number = ParsePortNumber(portList_->itemText(index).toStdString());
+    if (!number || *number == configured_) return;
+    configured_ = *number;
+    WriteDealerPort(setup_.SettingsFile, *number);
 }
 
 // ---- window events ----

@@ -3,21 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QDateTime>
 #include <cstdlib>
 #include <set>
 
 #include "app/core/radio/DataFile.h"
+#include "common/platform/UserFolders.h"
 
 namespace zr {
 namespace {
 
 std::string Stamp(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(when))
+        .toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        .toStdString();
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ ReadBackups::ReadBackups(std::string folder) : folder_(std::move(folder)) {}
 
 std::string ReadBackups::DefaultFolder() {
     if (const char* env = std::getenv("ZR5920_BACKUP_DIR"); env && *env) return env;
-    auto base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return (base + "/zr5920/backups").toStdString();
+    return PathUtf8(UserDataFolder() / "backups");
 }
 
 std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, std::time_t when) {

@@ -1,10 +1,13 @@
 #include "common/serial/PortFailure.h"
 
+#include <QtGlobal>
+#include <cerrno>
+
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
+#endif
 
 namespace zr {
 namespace {
@@ -14,12 +17,14 @@ std::string Named(const PortStatus& s) {
     return s.Port + " (" + s.Device + ")";
 }
 
+#ifndef Q_OS_WIN
 std::string OwningGroup(const std::string& device) {
     struct stat st {};
     if (::stat(device.c_str(), &st) != 0) return {};
     if (auto* g = ::getgrgid(st.st_gid)) return g->gr_name;
     return {};
 }
+#endif
 
 }  // namespace
 
@@ -54,7 +59,28 @@ std::string PortFailureReason(const PortStatus& s) {
     return {};
 }
 
+PortStatus ClassifyNamedPortFailure(const std::string& port, const std::string& device,
+                                    int openErrno) {
+    PortStatus s;
+    s.Port = port;
+    s.Device = device;
+    if (device.empty()) {
+        s.Failure = PortFailure::NoPortChosen;
+    } else if (openErrno == ENOENT || openErrno == ENODEV) {
+        s.Failure = PortFailure::NotFound;
+    } else if (openErrno == 0 || openErrno == EACCES || openErrno == EBUSY) {
+        // A COM port is opened exclusively there: "access denied" means another program has it.
+        s.Failure = PortFailure::Busy;
+    } else {
+        s.Failure = PortFailure::Other;
+    }
+    return s;
+}
+
 PortStatus ClassifyOpenFailure(const std::string& port, const std::string& device, int openErrno) {
+#ifdef Q_OS_WIN
+    return ClassifyNamedPortFailure(port, device, openErrno);
+#else
     PortStatus s;
     s.Port = port;
     s.Device = device;
@@ -77,6 +103,7 @@ PortStatus ClassifyOpenFailure(const std::string& port, const std::string& devic
         s.Failure = PortFailure::Other;
     }
     return s;
+#endif
 }
 
 }  // namespace zr

@@ -32,4 +32,9 @@ std::string PortFailureReason(const PortStatus& status);
 // program holding it apart. `openErrno` is the errno of the failed open, 0 when unknown.
 PortStatus ClassifyOpenFailure(const std::string& port, const std::string& device, int openErrno);
 
+// The same where ports are the system's COMn names and opened exclusively (Windows): the
+// device cannot be looked at, and a refused open means another program holds the port.
+PortStatus ClassifyNamedPortFailure(const std::string& port, const std::string& device,
+                                    int openErrno);
+
 }  // namespace zr

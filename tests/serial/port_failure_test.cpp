@@ -35,6 +35,26 @@ TEST(PortFailure, ClassifiesByTheDevice) {
     }
 }
 
+TEST(PortFailure, SystemNamedPortsTellAHeldPortFromAMissingOne) {
+    const struct {
+        std::string Device;
+        int Errno;
+        PortFailure Want;
+    } cases[] = {
+        {"", 0, PortFailure::NoPortChosen},
+        {"COM4", ENOENT, PortFailure::NotFound},
+        {"COM4", 0, PortFailure::Busy},  // access denied: another program has it open
+        {"COM4", EACCES, PortFailure::Busy},
+        {"COM4", EIO, PortFailure::Other},
+    };
+    for (const auto& c : cases) {
+        const auto s = ClassifyNamedPortFailure("COM4", c.Device, c.Errno);
+        EXPECT_EQ(s.Failure, c.Want) << c.Device << " " << c.Errno;
+    }
+    EXPECT_EQ(PortFailureReason(ClassifyNamedPortFailure("COM4", "COM4", 0)),
+              "Another program holds COM4. Close that program and try again.");
+}
+
 TEST(PortFailure, ReasonsSayWhatToDo) {
     PortStatus denied;
     denied.Failure = PortFailure::PermissionDenied;

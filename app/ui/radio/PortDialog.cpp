@@ -1,6 +1,8 @@
 // The port selection dialog.
 #include "app/ui/radio/PortDialog.h"
 
+#include "common/serial/PortDirectory.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,15 +30,15 @@ QStringList ToEntries(const std::vector<std::string>& names) {
 }  // namespace
 
 int PortEntryNumber(const QString& entry) {
-    bool ok = false;
-    const int number = entry.mid(3).trimmed().toInt(&ok);
-    return ok ? number : 0;
+    return ParsePortNumber(entry.trimmed().toStdString()).value_or(0);
 }
 
 int PortEntryToSelect(const QStringList& entries, int number) {
     if (entries.isEmpty()) return -1;
-    const int exact = entries.indexOf(QStringLiteral("COM") + QString::number(number));
-    return exact >= 0 ? exact : 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (PortEntryNumber(entries.at(i)) == number) return i;
+    }
+    return 0;
 }
 
 PortDialog::PortDialog(AppContext& app, PortLister lister, QWidget* parent)
@@ -101,9 +103,8 @@ void PortDialog::CommandOK_Click() {
         // No port at all: none for the rest of this run, and the stored choice stays.
         app_.Settings.PortNumber = 0;
     } else {
-        bool numeric = false;
-        const int number = list_->itemText(index).mid(3).trimmed().toInt(&numeric);
-        if (numeric) {
+        const int number = PortEntryNumber(list_->itemText(index));
+        if (number > 0) {
             app_.Settings.PortNumber = static_cast<std::int16_t>(number);
             ProfileFile(app_.Settings.MySetupPath())
                 .WriteString(MySetupSection, PortKey, std::to_string(number));

@@ -24,11 +24,11 @@ PortLister SystemPortList();
 
 inline constexpr int PortRefreshMs = 3000;
 
-// The number of a list entry: the text after "COM" read as a whole number, 0 when there is
+// The number of a list entry ("COM3", or "COM3 (adapter description)"), 0 when there is
 // none.
 int PortEntryNumber(const QString& entry);
 
-// Which entry to select for a port number: the entry "COM" + number, else the first, else
+// Which entry to select for a port number: the entry of that number, else the first, else
 // none (-1).
 int PortEntryToSelect(const QStringList& entries, int number);
 

@@ -8,7 +8,7 @@ PortLister SystemPortList() {
     return [] {
         std::vector<std::string> names;
         for (const PortEntry& entry : PortDirectory().ListSerialPorts())
-            names.push_back(entry.Name());
+            names.push_back(PortListText(entry));
         return names;
     };
 }

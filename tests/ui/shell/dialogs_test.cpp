@@ -51,6 +51,7 @@ class DialogsTest : public QObject {
   private slots:
     void portDialogFollowsTheChangingPortList();
     void portDialogOkStoresTheChoice();
+    void portDialogShowsAdaptersAndStoresTheirNumber();
     void portDialogWithoutPortsChoosesNone();
     void portDialogRefreshKeepsTheHighlightedRow();
     void modelDialogAsksBeforeABandChange_data();
@@ -109,6 +110,25 @@ void DialogsTest::portDialogOkStoresTheChoice() {
     QCOMPARE(f.Settings.PortNumber, std::int16_t(12));
     QCOMPARE(StoredPort(f), std::string("12"));
     QVERIFY(!dialog.RefreshTimer().isActive());
+}
+
+void DialogsTest::portDialogShowsAdaptersAndStoresTheirNumber() {
+    UiFixture f;
+    f.Settings.PortNumber = 3;
+    PortDialog dialog(*f.App, [] {
+        return std::vector<std::string>{"COM3 (Communications Port)", "COM17 (USB-Serial Controller)"};
+    });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.List().currentText(), QString("COM3 (Communications Port)"));
+    dialog.List().setFocus();
+    QTRY_VERIFY(dialog.List().hasFocus());
+    QTest::keyClick(&dialog.List(), Qt::Key_Down);
+    QCOMPARE(dialog.List().currentText(), QString("COM17 (USB-Serial Controller)"));
+    auto* ok = dialog.findChild<QPushButton*>("CommandOK");
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    QCOMPARE(f.Settings.PortNumber, std::int16_t(17));
+    QCOMPARE(StoredPort(f), std::string("17"));
 }
 
 void DialogsTest::portDialogWithoutPortsChoosesNone() {
