@@ -28,25 +28,6 @@ std::string NameCharacters() {
 
 }  // namespace
 
-CodeCharValidator::CodeCharValidator(std::string allowed, int maxLength, bool uppercase,
-                                     QObject* parent)
-    : QValidator(parent),
-      allowed_(std::move(allowed)),
-      maxLength_(maxLength),
-      uppercase_(uppercase) {}
-
-QValidator::State CodeCharValidator::validate(QString& input, int&) const {
-    if (uppercase_) input = input.toUpper();
-    if (input.size() > maxLength_) return Invalid;
-    for (QChar c : input) {
-        if (c.unicode() > 127 ||
-            allowed_.find(static_cast<char>(c.unicode())) == std::string::npos) {
-            return Invalid;
-        }
-    }
-    return Acceptable;
-}
-
 FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
                                    std::function<std::string()> ownId, TextBoxGuard& guard,
                                    QWidget* parent)
@@ -64,14 +45,13 @@ FiveToneCodeGrid::FiveToneCodeGrid(AppContext& app, FiveToneRecord& record,
     standardEditor_->setObjectName(QStringLiteral("Combo5ToneStandard"));
     periodEditor_->setObjectName(QStringLiteral("Combo5TonePeriod"));
     nameEditor_->setObjectName(QStringLiteral("Text5ToneName"));
-    codeEditor_->setValidator(
-        new CodeCharValidator(std::string(HexDigits), MaxListCodeLength, true, codeEditor_));
-    nameEditor_->setValidator(new CodeCharValidator(NameCharacters(), 7, false, nameEditor_));
     for (auto name : FiveToneStandardNames())
         standardEditor_->addItem(QString::fromLatin1(name.data(), name.size()));
     for (int p = MinTonePeriod; p <= MaxTonePeriod; ++p) periodEditor_->addItem(QString::number(p));
-    guard.Install(codeEditor_);
-    guard.Install(nameEditor_);
+    // Judged as ASCII before any upper-casing, so that a ligature or a dotless i cannot turn
+    // into hex digits on the way in.
+    guard.Install(codeEditor_, CharacterSetRule(std::string(HexDigits), MaxListCodeLength, true));
+    guard.Install(nameEditor_, CharacterSetRule(NameCharacters(), 7, false));
     for (QWidget* editor :
          {static_cast<QWidget*>(codeEditor_), static_cast<QWidget*>(standardEditor_),
           static_cast<QWidget*>(periodEditor_), static_cast<QWidget*>(nameEditor_)}) {

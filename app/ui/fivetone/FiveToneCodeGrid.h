@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QTableWidget>
-#include <QValidator>
 #include <functional>
 #include <string>
 
@@ -22,19 +21,6 @@ class QLineEdit;
 namespace zr {
 
 class TextBoxGuard;
-
-// Accepts only texts made of the given ASCII characters, up to a length; typed lowercase
-// letters become uppercase first when asked.
-class CodeCharValidator : public QValidator {
-  public:
-    CodeCharValidator(std::string allowed, int maxLength, bool uppercase, QObject* parent);
-    State validate(QString& input, int& pos) const override;
-
-  private:
-    std::string allowed_;
-    int maxLength_;
-    bool uppercase_;
-};
 
 inline constexpr const char* ResetSpecialQuestion = "Reset Special Call of this channel,OK or Not?";
 

@@ -106,6 +106,10 @@ void FiveToneCodeGridTest::keysAndClicks_data() {
         << "click:6,2 Backspace Enter" << "grid@7,2" << QStringList{"5=-"};
     QTest::newRow("Down from the special code opens the next code")
         << "click:6,2 Backspace Enter Down" << "Text5ToneCode@8,2" << QStringList{"5=-"};
+    QTest::newRow("a committed ligature is no pair of hex digits")
+        << "click:5,2 ime:\uFB00 Enter" << "Text5ToneCode@6,2" << QStringList{};
+    QTest::newRow("a committed hex digit is taken")
+        << "click:5,2 ime:c Enter" << "Combo5ToneStandard@5,3" << QStringList{"4=C/0/70"};
     QTest::newRow("double click resets a special code and edits it")
         << "dbl:7,2 type:42 Enter" << "Combo5ToneStandard@7,3" << QStringList{"6=42/0/70"};
 }

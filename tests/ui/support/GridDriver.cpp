@@ -1,6 +1,8 @@
 // The grid driver of the window tests.
 #include "support/GridDriver.h"
 
+#include <QInputMethodEvent>
+
 #include <QApplication>
 #include <QHash>
 #include <QTest>
@@ -64,6 +66,13 @@ QString GridDriver::Run(const QString& steps) {
             QWidget* focused = QApplication::focusWidget();
             if (focused == nullptr) return QStringLiteral("nothing has the keyboard for ") + step;
             QTest::keyClicks(focused, arg);
+        } else if (step.startsWith("ime:")) {
+            // Text an input method commits, which no key press carries.
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == nullptr) return QStringLiteral("nothing has the keyboard for ") + step;
+            QInputMethodEvent commit;
+            commit.setCommitString(arg);
+            QCoreApplication::sendEvent(focused, &commit);
         } else if (NamedKeys().contains(step)) {
             QWidget* focused = QApplication::focusWidget();
             if (focused == nullptr) return QStringLiteral("nothing has the keyboard for ") + step;
