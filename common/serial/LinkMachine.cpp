@@ -63,6 +63,9 @@ LinkActions LinkMachine::Start(const LinkSetup& setup) {
     blockPending_ = false;
     blocksDone_ = 0;
     lastPercent_ = 0;
+    verify_ = setup.Verify && kind_ == SessionKind::Write;
+    verifying_ = false;
+    mismatches_.clear();
     if (kind_ == SessionKind::ReadEmbedded) {
         blockAddress_ = EmbeddedAreaAddress - 16;
         endAddress_ = kEmbeddedEndAddress;
@@ -151,22 +154,33 @@ LinkActions LinkMachine::OnChunk(ByteView chunk) {
         case Expect::DataBlock:
             if (auto block = ParseBlockReply(chunk, echo, ReplyFit::AtLeast);
                 block && block->Address == blockAddress_) {
-                auto address = static_cast<std::size_t>(block->Address);
-                if (address + BlockLength <= image_.size()) {
-                    std::copy(block->Data.begin(), block->Data.end(), image_.begin() + address);
-                } else if (address >= EmbeddedAreaAddress &&
-                           address <= static_cast<std::size_t>(EmbeddedLastBlock)) {
-                    std::copy(block->Data.begin(), block->Data.end(),
-                              embedded_.begin() + (address - EmbeddedAreaAddress));
-                }
-                blockPending_ = false;
-                Advance(out);
+                OnDataBlock(out, *block);
             }
             break;
         case Expect::Handshake:
             break;
     }
     return out;
+}
+
+void LinkMachine::OnDataBlock(LinkActions& out, const BlockFrame& block) {
+    auto address = static_cast<std::size_t>(block.Address);
+    if (verifying_) {
+        // Written blocks all lie in the image. A block read twice after a restart is counted
+        // once.
+        const bool same = std::equal(block.Data.begin(), block.Data.end(), image_.begin() + address);
+        if (!same && (mismatches_.empty() || mismatches_.back() != block.Address)) {
+            mismatches_.push_back(block.Address);
+        }
+    } else if (address + BlockLength <= image_.size()) {
+        std::copy(block.Data.begin(), block.Data.end(), image_.begin() + address);
+    } else if (address >= EmbeddedAreaAddress &&
+               address <= static_cast<std::size_t>(EmbeddedLastBlock)) {
+        std::copy(block.Data.begin(), block.Data.end(),
+                  embedded_.begin() + (address - EmbeddedAreaAddress));
+    }
+    blockPending_ = false;
+    Advance(out);
 }
 
 void LinkMachine::OnPasswordBlock(LinkActions& out, const BlockFrame& block) {
@@ -215,7 +229,7 @@ void LinkMachine::Advance(LinkActions& out) {
             ContinueBlocks(out);
             break;
         case LinkState::EndSent:
-            Finish(out, true, FinishReason::Completed);
+            FinishAtEnd(out, FinishReason::Completed);
             break;
         case LinkState::Idle:
             break;
@@ -245,6 +259,10 @@ void LinkMachine::NextBlock(LinkActions& out) {
     }
     if (mode_ == MapMode::SkipList) blockAddress_ = MapThroughSkipList(skip_, blockAddress_);
 
+    if (blockAddress_ > endAddress_ && verify_ && !verifying_) {
+        StartVerify(out);
+        return;
+    }
     if (blockAddress_ > endAddress_) {
         state_ = LinkState::EndSent;
         Send(out, EndCommand(), Expect::Ack, kAckReplyLength);
@@ -261,10 +279,22 @@ void LinkMachine::NextBlock(LinkActions& out) {
     SendBlock(out);
 }
 
+// The radio stays in programming mode: the blocks just written are read back in the same
+// order, with the same skip list, before END.
+void LinkMachine::StartVerify(LinkActions& out) {
+    verifying_ = true;
+    blockAddress_ = ImageFirstBlock - 16;
+    blocksDone_ = 0;
+    lastPercent_ = 0;
+    out.push_back(action::VerifyStarted{});
+    out.push_back(action::Progress{0});
+    NextBlock(out);
+}
+
 void LinkMachine::SendBlock(LinkActions& out) {
     blockPending_ = true;
     auto address = static_cast<std::uint16_t>(blockAddress_);
-    if (kind_ == SessionKind::Write) {
+    if (kind_ == SessionKind::Write && !verifying_) {
         BlockFrame frame;
         frame.Address = address;
         std::copy_n(image_.begin() + blockAddress_, BlockLength, frame.Data.begin());
@@ -283,7 +313,7 @@ LinkActions LinkMachine::OnTimeout() {
         out.push_back(action::Send{lastCommand_, threshold_});
         out.push_back(action::StartTimer{ReplyTimeoutMs});
     } else if (state_ == LinkState::EndSent) {
-        Finish(out, true, FinishReason::EndUnanswered);
+        FinishAtEnd(out, FinishReason::EndUnanswered);
     } else {
         out.push_back(action::ClosePort{});
         waiting_ = Waiting::RetryAnswer;
@@ -303,6 +333,14 @@ LinkActions LinkMachine::OnRetryAnswer(bool retry) {
         Finish(out, false, FinishReason::Cancelled);
     }
     return out;
+}
+
+void LinkMachine::FinishAtEnd(LinkActions& out, FinishReason reason) {
+    if (!mismatches_.empty()) {
+        Finish(out, false, FinishReason::VerifyMismatch);
+    } else {
+        Finish(out, true, reason);
+    }
 }
 
 void LinkMachine::Finish(LinkActions& out, bool ok, FinishReason reason, IdentityVerdict verdict) {
