@@ -113,14 +113,18 @@ std::vector<std::string> SimulatedRadio::TracedFrames() const {
 
 std::string PortMapFile(const TempDir& dir) { return dir.File("ports.ini"); }
 
-ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args) {
+ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& env) {
     std::vector<std::string> argv = {Zr5920Program()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return Run(argv, {{"HOME", dir.Path()},
-                      {"ZR5920_PORT_MAP", PortMapFile(dir)},
-                      {"XDG_CONFIG_HOME", dir.File(".config")},
-                      {"XDG_DATA_HOME", dir.File(".local/share")},
-                      {"XDG_STATE_HOME", dir.File(".local/state")}});
+    std::vector<std::pair<std::string, std::string>> all = {
+        {"HOME", dir.Path()},
+        {"ZR5920_PORT_MAP", PortMapFile(dir)},
+        {"XDG_CONFIG_HOME", dir.File(".config")},
+        {"XDG_DATA_HOME", dir.File(".local/share")},
+        {"XDG_STATE_HOME", dir.File(".local/state")}};
+    all.insert(all.end(), env.begin(), env.end());
+    return Run(argv, all);
 }
 
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -61,8 +61,9 @@ class SimulatedRadio {
 // The port map ("COMn = device" lines) zr5920 reads in RunZr5920.
 std::string PortMapFile(const TempDir& dir);
 // zr5920 with HOME, the XDG folders and the port map inside `dir`, so backups and settings
-// stay there.
-ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args);
+// stay there. `env` adds to that.
+ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // These throw on failure, which a test reports as its failure.
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
