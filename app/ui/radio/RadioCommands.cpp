@@ -56,7 +56,15 @@ std::string RadioCommands::PortName() const {
 bool RadioCommands::Running() const { return sessions_ && sessions_->Running(); }
 
 void RadioCommands::Read() { Sessions().Read(PortName()); }
-void RadioCommands::Write() { Sessions().Write(PortName()); }
+void RadioCommands::Write() {
+    LinkSessions& sessions = Sessions();
+    sessions.SetVerifyAfterWrite(verifyAfterWrite_);
+    sessions.Write(PortName());
+}
+
+std::string RadioCommands::LastBackupFile() const {
+    return sessions_ ? sessions_->LastBackupFile() : std::string();
+}
 void RadioCommands::ReadRMGDataFromRadio() { Sessions().ReadEmbedded(PortName()); }
 
 void RadioCommands::ShowProgress(const std::string& caption, const std::string& label) {

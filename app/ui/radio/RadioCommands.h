@@ -35,6 +35,10 @@ class RadioCommands : public QObject, private SessionHost {
     ProgressWindow* Progress() const { return progress_; }
     // "COMn" of the configured port.
     std::string PortName() const;
+    // Settings > Verify after writing: the next writes read their blocks back.
+    void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+    // The data file of the backup the last read kept, or empty.
+    std::string LastBackupFile() const;
 
   signals:
     // kind: 1 read, 2 write, 3 embedded information.
@@ -59,6 +63,7 @@ class RadioCommands : public QObject, private SessionHost {
     std::unique_ptr<ReadBackups> backups_;
     std::unique_ptr<LinkSessions> sessions_;
     int sessionsLanguage_ = 0;
+    bool verifyAfterWrite_ = false;
     QPointer<ProgressWindow> progress_;
 };
 

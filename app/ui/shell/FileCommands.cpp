@@ -54,7 +54,7 @@ bool NewCommand(AppContext& app, NewSource source) {
     return true;
 }
 
-bool OpenCommand(AppContext& app) {
+bool OpenCommand(AppContext& app, const std::string& directory) {
     if (IsModified(app.Ws)) {
         const auto answer =
             app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
@@ -62,7 +62,12 @@ bool OpenCommand(AppContext& app) {
         if (answer == PromptAnswer::Cancel) return false;
         if (answer == PromptAnswer::Yes) SaveCommand(app);
     }
-    const auto path = app.Ask.OpenFileName(DataFileRequest(app));
+    auto request = DataFileRequest(app);
+    if (!directory.empty()) {
+        request.Directory = directory;
+        request.SuggestedName.clear();
+    }
+    const auto path = app.Ask.OpenFileName(request);
     if (!path || path->empty()) return false;
     // A file that cannot be opened leaves the working set, the path and the program as they
     // were: the user can pick another file.

@@ -17,7 +17,8 @@ std::string DataFileFilter(const AppContext& app);
 
 // `mnuFileNew_Click`; from the initialise command without the reset confirmation.
 bool NewCommand(AppContext& app, NewSource source);
-bool OpenCommand(AppContext& app);
+// `directory`: where the dialog starts, instead of at the current file (the backups folder).
+bool OpenCommand(AppContext& app, const std::string& directory = {});
 // True when the file was written.
 bool SaveCommand(AppContext& app);
 bool SaveAsCommand(AppContext& app);
