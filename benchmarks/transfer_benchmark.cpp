@@ -91,14 +91,6 @@ BENCHMARK_CAPTURE(Transfer, write_no_channels, true, false)->Apply(Repeated);
 BENCHMARK_CAPTURE(Transfer, write_all_channels_verify, true, true, true)->Apply(Repeated);
 BENCHMARK_CAPTURE(Transfer, write_no_channels_verify, true, false, true)->Apply(Repeated);
 
-bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                const std::vector<std::uint16_t>& blocks) {
-    return a.size() >= RadioImage::Size && b.size() >= RadioImage::Size &&
-           std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
-               return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
-           });
-}
-
 // One iteration is one run of zr5920 with its default retries; `correct` counts the runs that
 // ended exactly right, `retried` those that needed the question answered Retry.
 void BadLine(benchmark::State& state, bool write, std::vector<std::string> faults) {

@@ -38,13 +38,6 @@ class Faults : public ::testing::TestWithParam<FaultCase> {
     const ChannelSet used = AllChannelsBut({10, 11, 12, 13, 180});
 };
 
-bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                const std::vector<std::uint16_t>& blocks) {
-    return std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
-        return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
-    });
-}
-
 TEST_P(Faults, ReadStillReturnsEveryBlock) {
     const RadioImage memory = RandomMemory(5, used);
     WriteBytes(dir.File("radio.img"), memory.bytes);

@@ -14,13 +14,6 @@ namespace {
 
 constexpr const char* kPartlyWritten = "partly written";
 
-bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                const std::vector<std::uint16_t>& blocks) {
-    return std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
-        return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
-    });
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

@@ -1,6 +1,7 @@
 // Shared pieces of the end-to-end tests: folders, radio-sim, zr5920 and the expected blocks.
 #include "support/E2eRadio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -216,6 +217,14 @@ void MakeDataFile(const TempDir& dir, const std::string& path, const ChannelSet&
         }
     }
     if (SaveDataFile(ws, path) != DataFileError::None) throw std::runtime_error("save " + path);
+}
+
+bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                const std::vector<std::uint16_t>& blocks) {
+    return a.size() >= RadioImage::Size && b.size() >= RadioImage::Size &&
+           std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
+               return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
+           });
 }
 
 }  // namespace zr::e2e

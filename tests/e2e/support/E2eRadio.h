@@ -85,6 +85,9 @@ std::vector<std::string> ExpectedReadFrames(const ChannelSet& used);
 std::vector<std::string> ExpectedWriteFrames(const ChannelSet& used);
 // The image blocks (start addresses) a read or write of these channels moves.
 std::vector<std::uint16_t> TransferredBlocks(const ChannelSet& used);
+// Whether two images agree in these blocks (false when either is too short).
+bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                const std::vector<std::uint16_t>& blocks);
 
 // A data file of the new data set of `band` whose memory channels are exactly `used`, each on
 // a frequency of that band; `zr5920 new` makes the base, so everything else is as new. Throws
