@@ -92,6 +92,7 @@ LinkActions LinkMachine::Start(const LinkSetup& setup) {
 
 void LinkMachine::Restart(LinkActions& out) {
     state_ = LinkState::HandshakeSent;
+    settling_ = false;
     lastPercent_ = 0;
     Send(out, HandshakeCommand(), Expect::Handshake, kHandshakeReplyLength);
 }
@@ -113,7 +114,7 @@ bool LinkMachine::EchoMatches(ByteView chunk) const {
 
 LinkActions LinkMachine::OnChunk(ByteView chunk) {
     LinkActions out;
-    if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing) return out;
+    if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing || settling_) return out;
 
     if (expect_ == Expect::Handshake) {
         if (handshake_.Append(chunk) ||
@@ -131,7 +132,13 @@ LinkActions LinkMachine::OnChunk(ByteView chunk) {
         case Expect::Ack:
             if (IsAcknowledgement(chunk, echo)) {
                 blockPending_ = false;
-                Advance(out);
+                if (resendCount_ > 0 && state_ == LinkState::Blocks) {
+                    settling_ = true;
+                    out.push_back(action::StopTimer{});
+                    out.push_back(action::StartTimer{ReplyTimeoutMs});
+                } else {
+                    Advance(out);
+                }
             }
             break;
         case Expect::Ident:
@@ -307,6 +314,11 @@ void LinkMachine::SendBlock(LinkActions& out) {
 LinkActions LinkMachine::OnTimeout() {
     LinkActions out;
     if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing) return out;
+    if (settling_) {
+        settling_ = false;
+        Advance(out);
+        return out;
+    }
     if (resendCount_ < 2) {
         ++resendCount_;
         handshake_.Clear();
@@ -345,6 +357,7 @@ void LinkMachine::FinishAtEnd(LinkActions& out, FinishReason reason) {
 
 void LinkMachine::Finish(LinkActions& out, bool ok, FinishReason reason, IdentityVerdict verdict) {
     state_ = LinkState::Idle;
+    settling_ = false;
     kind_ = SessionKind::Idle;
     waiting_ = Waiting::Nothing;
     out.push_back(action::StopTimer{});

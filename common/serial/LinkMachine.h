@@ -182,6 +182,10 @@ class LinkMachine {
 
     Bytes lastCommand_;
     Expect expect_ = Expect::Handshake;
+    // A written block was acknowledged only after a resend: the lost-looking reply to an
+    // earlier send may still come, and a bare 06 names no block. Until the reply timer runs
+    // out once more, whatever arrives is dropped, so it is never taken for the next block's.
+    bool settling_ = false;
     std::size_t threshold_ = 1;
     int resendCount_ = 0;
     HandshakeSearch handshake_{HandshakeSearch::ProgrammingCapacity};
