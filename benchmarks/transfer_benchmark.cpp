@@ -100,36 +100,20 @@ void BadLine(benchmark::State& state, bool write, std::vector<std::string> fault
     std::uint64_t seed = 100;
     for (auto _ : state) {
         TempDir dir;
-        const RadioImage memory = RandomMemory(seed, used);
-        WriteBytes(dir.File("radio.img"), memory.bytes);
-        const std::string in = dir.File("in.dat"), expected = dir.File("expected.img");
-        if (write) {
-            MakeDataFile(dir, in, used);
-            RunZr5920(dir, {"encode", in, expected});
-        }
         auto options = faults;
         options.insert(options.end(), {"--baud", std::to_string(kBaud), "--seed",
-                                       std::to_string(seed++)});
-        SimulatedRadio radio(dir, options);
-        const std::string image = dir.File("out.img");
-        std::vector<std::string> args =
-            write ? std::vector<std::string>{"write", "--port", radio.Port(), in}
-                  : std::vector<std::string>{"read", "--port", radio.Port(), dir.File("out.dat"),
-                                             "--image", image};
+                                       std::to_string(seed)});
         const auto start = std::chrono::steady_clock::now();
-        auto result = RunZr5920(dir, args);
+        auto run = write ? WriteThrough(dir, options, used) : ReadThrough(dir, options, used, seed);
+        // The run includes making and encoding the data file: a few tenths of a second.
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        auto sim = radio.Stop();
+        ++seed;
         ++runs;
         double bytes = 0, blocks = 0;
-        if (LineBytes(sim.Out, bytes, blocks)) lineSeconds += bytes * 10 / kBaud;
+        if (LineBytes(run.Sim.Out, bytes, blocks)) lineSeconds += bytes * 10 / kBaud;
         wallSeconds += elapsed.count();
-        const bool exact =
-            result.ExitCode == 0 &&
-            (write ? SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used))
-                   : SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used)));
-        correct += exact;
-        retried += result.Err.find("Trying again") != std::string::npos;
+        correct += run.Exact;
+        retried += run.Result.Err.find("Trying again") != std::string::npos;
         state.SetIterationTime(elapsed.count());
     }
     state.counters["runs"] = runs;

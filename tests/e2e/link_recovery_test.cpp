@@ -39,32 +39,19 @@ class BadLine : public ::testing::TestWithParam<LineCase> {
 };
 
 TEST_P(BadLine, ReadEndsExact) {
-    const RadioImage memory = RandomMemory(11, used);
-    WriteBytes(dir.File("radio.img"), memory.bytes);
-    SimulatedRadio radio(dir, GetParam().faults);
-    ASSERT_FALSE(radio.Port().empty());
-    const auto image = dir.File("out.img");
-    auto result =
-        RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
-    radio.Stop();
-    ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_TRUE(SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used)));
-    EXPECT_TRUE(Contains(result.Err, "Trying again")) << "no block needed a retry";
-    ExpectNoProgress(result);
+    auto run = ReadThrough(dir, GetParam().faults, used, 11);
+    ASSERT_EQ(run.Result.ExitCode, 0) << run.Result.Err;
+    EXPECT_TRUE(run.Exact);
+    EXPECT_TRUE(Contains(run.Result.Err, "Trying again")) << "no block needed a retry";
+    ExpectNoProgress(run.Result);
 }
 
 TEST_P(BadLine, WriteEndsExact) {
-    const auto in = dir.File("in.dat"), expected = dir.File("expected.img");
-    MakeDataFile(dir, in, used);
-    ASSERT_EQ(RunZr5920(dir, {"encode", in, expected}).ExitCode, 0);
-    SimulatedRadio radio(dir, GetParam().faults);
-    ASSERT_FALSE(radio.Port().empty());
-    auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
-    radio.Stop();
-    ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_TRUE(SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used)));
-    EXPECT_TRUE(Contains(result.Err, "Trying again")) << "no block needed a retry";
-    ExpectNoProgress(result);
+    auto run = WriteThrough(dir, GetParam().faults, used);
+    ASSERT_EQ(run.Result.ExitCode, 0) << run.Result.Err;
+    EXPECT_TRUE(run.Exact);
+    EXPECT_TRUE(Contains(run.Result.Err, "Trying again")) << "no block needed a retry";
+    ExpectNoProgress(run.Result);
 }
 
 // The rates of the requirement, unpaced; a run at 9600 baud is the benchmark's business.

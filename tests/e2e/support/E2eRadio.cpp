@@ -227,4 +227,37 @@ bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b
            });
 }
 
+TransferRun ReadThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                        const ChannelSet& used, std::uint64_t seed) {
+    const RadioImage memory = RandomMemory(seed, used);
+    WriteBytes(dir.File("radio.img"), memory.bytes);
+    SimulatedRadio radio(dir, simOptions);
+    TransferRun run;
+    if (radio.Port().empty()) return run;
+    const auto image = dir.File("out.img");
+    run.Result =
+        RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
+    run.Sim = radio.Stop();
+    run.Trace = radio.Trace();
+    run.Exact = run.Result.ExitCode == 0 && FileExists(image) &&
+                SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used));
+    return run;
+}
+
+TransferRun WriteThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                         const ChannelSet& used) {
+    const auto in = dir.File("in.dat"), expected = dir.File("expected.img");
+    MakeDataFile(dir, in, used);
+    TransferRun run;
+    if (RunZr5920(dir, {"encode", in, expected}).ExitCode != 0) return run;
+    SimulatedRadio radio(dir, simOptions);
+    if (radio.Port().empty()) return run;
+    run.Result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
+    run.Sim = radio.Stop();
+    run.Trace = radio.Trace();
+    run.Exact = run.Result.ExitCode == 0 &&
+                SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used));
+    return run;
+}
+
 }  // namespace zr::e2e

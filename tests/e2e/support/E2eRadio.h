@@ -89,6 +89,21 @@ std::vector<std::uint16_t> TransferredBlocks(const ChannelSet& used);
 bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
                 const std::vector<std::uint16_t>& blocks);
 
+// One zr5920 read or write against a radio-sim started with `simOptions`, and whether it
+// ended exactly right: the read giving the radio's memory in every transferred block, the
+// radio holding the encoded data file in every transferred block after the write. The read's
+// radio holds RandomMemory(seed, used); the write's data file holds `used`.
+struct TransferRun {
+    ProcessResult Result;
+    ProcessResult Sim;
+    std::vector<std::string> Trace;
+    bool Exact = false;
+};
+TransferRun ReadThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                        const ChannelSet& used, std::uint64_t seed);
+TransferRun WriteThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                         const ChannelSet& used);
+
 // A data file of the new data set of `band` whose memory channels are exactly `used`, each on
 // a frequency of that band; `zr5920 new` makes the base, so everything else is as new. Throws
 // when it cannot.
