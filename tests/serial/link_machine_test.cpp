@@ -403,7 +403,7 @@ TEST(LinkMachine, BadChunksNeverAdvanceTheSession) {
         ASSERT_TRUE(f.run.Result) << c.what;
         EXPECT_TRUE(f.run.Result->Ok) << c.what;
         // A resent write then also waits the timer out once, for a late reply to its first
-        // send (see link_stray_ack_test).
+        // send (see link_write_test).
         EXPECT_EQ(f.run.Timeouts, c.kind == SessionKind::Write ? 2 : 1) << c.what;
         auto blocks = f.radio.BlockAddresses();
         EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0x0020), 2) << c.what;

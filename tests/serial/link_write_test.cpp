@@ -1,6 +1,8 @@
-// A write that reads its blocks back before END: the same blocks in the same order, compared
-// with what was sent; a difference fails the write with its addresses, a lost reply in the
-// verify phase is resent or retried like any other, and nothing is written twice.
+// What a write guarantees beyond sending its blocks. A written block's acknowledgement is a
+// bare 06 that names no block, so a late one to a resent block must never be taken for the
+// next block's. And a write may read its blocks back before END: the same blocks in the same
+// order, compared with what was sent; a difference fails the write with its addresses, a lost
+// reply in the verify phase is resent or retried like any other, and nothing is written twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +48,9 @@ struct VerifyFixture {
         run.Run(actions);
     }
 
+    int SendsOf(const Bytes& command) const {
+        return static_cast<int>(std::count(run.Sent.begin(), run.Sent.end(), command));
+    }
     std::vector<int> Writes() const { return Addresses(true); }
     std::vector<int> Reads() const { return Addresses(false); }
     std::vector<int> Addresses(bool writes) const {
@@ -187,6 +192,72 @@ TEST(LinkVerify, CancelInTheVerifyPhaseFailsTheWrite) {
     EXPECT_EQ(f.run.Result->Reason, FinishReason::Cancelled);
     EXPECT_TRUE(f.machine.Verifying());
     EXPECT_EQ(f.machine.BlockAddress(), 0x2400);
+}
+
+BlockFrame WriteOf(const std::array<std::uint8_t, 12960>& image, int address) {
+    BlockFrame frame;
+    frame.Address = static_cast<std::uint16_t>(address);
+    std::copy_n(image.begin() + address, 16, frame.Data.begin());
+    return frame;
+}
+
+// Block A's first reply comes late: after A was sent again and acknowledged. The radio then
+// refuses block B (0A). The late 06 arrives either while the machine still waits (it is
+// dropped) or, had the machine gone on at once, right behind B's echo.
+TEST(LinkStrayAck, LateReplyToAResentBlockIsNotTakenForTheNextOne) {
+    VerifyFixture f;
+    const int a = 0x1990, b = 0x19A0;
+    const Bytes writeA = WriteOf(f.image, a).Encode(), writeB = WriteOf(f.image, b).Encode();
+    bool strayOwed = false, aDelayed = false, bRefused = false;
+    int strayDropped = 0;
+    f.run.Faults = [&](const Bytes& command, Bytes chunk, int) -> std::optional<Bytes> {
+        if (command == writeA) {
+            // The first reply is on its way, late; it arrives once the resend is answered.
+            strayOwed = aDelayed;
+            aDelayed = true;
+            return strayOwed ? std::optional<Bytes>(chunk) : std::nullopt;
+        }
+        if (command == writeB && !bRefused) {
+            bRefused = true;
+            Bytes line = command;
+            if (strayOwed) {
+                strayOwed = false;
+                line.push_back(AckByte);  // the late 06 of A, right behind B's echo
+            } else {
+                line.push_back(RepeatByte);  // B's own reply: refused
+            }
+            return line;
+        }
+        return chunk;
+    };
+    f.run.WhileWaiting = [&]() -> std::optional<Bytes> {
+        if (!strayOwed) return std::nullopt;
+        strayOwed = false;
+        ++strayDropped;
+        return Bytes{AckByte};
+    };
+    f.StartWrite(false);
+
+    ASSERT_TRUE(f.run.Result);
+    EXPECT_TRUE(f.run.Result->Ok);
+    EXPECT_EQ(f.SendsOf(writeA), 2);
+    EXPECT_EQ(strayDropped, 1);
+    // B was refused, so it went out again.
+    EXPECT_EQ(f.SendsOf(writeB), 2);
+}
+
+// A block acknowledged at its first send costs no wait: the next one follows at once.
+TEST(LinkStrayAck, NoWaitWithoutAResend) {
+    VerifyFixture f;
+    int waits = 0;
+    f.run.WhileWaiting = [&]() -> std::optional<Bytes> {
+        ++waits;
+        return std::nullopt;
+    };
+    f.StartWrite(false);
+    ASSERT_TRUE(f.run.Result && f.run.Result->Ok);
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(f.run.Timeouts, 0);
 }
 
 }  // namespace
