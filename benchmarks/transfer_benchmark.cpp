@@ -8,7 +8,13 @@
 // command has arrived. The echo does not count: the cable returns each byte while it is being
 // sent. radio-sim counts both directions itself and reports them when the session ends. The
 // wall time includes everything the user waits for: starting zr5920, opening the port, the
-// transfer, decoding and saving.
+// transfer, decoding and saving. A write with --verify counts the blocks it reads back too.
+//
+// The bad-line runs (bad_line_*) repeat a read or a write of a few channels 20 times on a line
+// that loses, spoils or delays replies, and count the runs that ended exactly right: the
+// read giving every transferred block of the radio's memory, the write leaving the radio
+// holding the encoded image in every transferred block. Run them alone with
+// --benchmark_filter=bad_line; they take several minutes each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +39,7 @@ bool LineBytes(const std::string& simOut, double& bytes, double& blocks) {
     return true;
 }
 
-void Transfer(benchmark::State& state, bool write, bool allChannels) {
+void Transfer(benchmark::State& state, bool write, bool allChannels, bool verify = false) {
     for (auto _ : state) {
         TempDir dir;
         const ChannelSet used = allChannels ? AllChannelsBut({}) : ChannelSet{};
@@ -47,6 +53,7 @@ void Transfer(benchmark::State& state, bool write, bool allChannels) {
         }
         std::vector<std::string> args = {write ? "write" : "read", "--port", radio.Port(),
                                          write ? in : dir.File("out.dat")};
+        if (verify) args.push_back("--verify");
 
         const auto start = std::chrono::steady_clock::now();
         auto result = RunZr5920(dir, args);
@@ -81,6 +88,53 @@ BENCHMARK_CAPTURE(Transfer, read_all_channels, false, true)->Apply(Repeated);
 BENCHMARK_CAPTURE(Transfer, read_no_channels, false, false)->Apply(Repeated);
 BENCHMARK_CAPTURE(Transfer, write_all_channels, true, true)->Apply(Repeated);
 BENCHMARK_CAPTURE(Transfer, write_no_channels, true, false)->Apply(Repeated);
+BENCHMARK_CAPTURE(Transfer, write_all_channels_verify, true, true, true)->Apply(Repeated);
+BENCHMARK_CAPTURE(Transfer, write_no_channels_verify, true, false, true)->Apply(Repeated);
+
+// One iteration is one run of zr5920 with its default retries; `correct` counts the runs that
+// ended exactly right, `retried` those that needed the question answered Retry.
+void BadLine(benchmark::State& state, bool write, std::vector<std::string> faults) {
+    const ChannelSet used = {1, 2, 3, 77};
+    int correct = 0, retried = 0, runs = 0;
+    double lineSeconds = 0, wallSeconds = 0;
+    std::uint64_t seed = 100;
+    for (auto _ : state) {
+        TempDir dir;
+        auto options = faults;
+        options.insert(options.end(), {"--baud", std::to_string(kBaud), "--seed",
+                                       std::to_string(seed)});
+        const auto start = std::chrono::steady_clock::now();
+        auto run = write ? WriteThrough(dir, options, used) : ReadThrough(dir, options, used, seed);
+        // The run includes making and encoding the data file: a few tenths of a second.
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        ++seed;
+        ++runs;
+        double bytes = 0, blocks = 0;
+        if (LineBytes(run.Sim.Out, bytes, blocks)) lineSeconds += bytes * 10 / kBaud;
+        wallSeconds += elapsed.count();
+        correct += run.Exact;
+        retried += run.Result.Err.find("Trying again") != std::string::npos;
+        state.SetIterationTime(elapsed.count());
+    }
+    state.counters["runs"] = runs;
+    state.counters["correct"] = correct;
+    state.counters["retried"] = retried;
+    // Line time counts every byte on the line, resends included.
+    state.counters["line_s"] = lineSeconds / std::max(runs, 1);
+    state.counters["ratio"] = wallSeconds / std::max(lineSeconds, 1e-9);
+}
+
+void Twenty(benchmark::internal::Benchmark* b) {
+    b->Iterations(20)->UseManualTime()->Unit(benchmark::kSecond);
+}
+
+const std::vector<std::string> kDropped = {"--drop", "0.1"};
+const std::vector<std::string> kEveryFault = {"--drop", "0.05", "--corrupt", "0.05", "--noise",
+                                              "0.05", "--nak",  "0.05", "--late",    "0.05"};
+BENCHMARK_CAPTURE(BadLine, bad_line_read_dropped, false, kDropped)->Apply(Twenty);
+BENCHMARK_CAPTURE(BadLine, bad_line_write_dropped, true, kDropped)->Apply(Twenty);
+BENCHMARK_CAPTURE(BadLine, bad_line_read_every_fault, false, kEveryFault)->Apply(Twenty);
+BENCHMARK_CAPTURE(BadLine, bad_line_write_every_fault, true, kEveryFault)->Apply(Twenty);
 
 }  // namespace
 }  // namespace zr::e2e

@@ -7,11 +7,12 @@
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/LinkOptions.h"
 
 namespace zr::cli {
 namespace {
 
-const char* kUsage = "embedded --port PORT [--raw OUT.bin]";
+const std::string kUsage = "embedded --port PORT [--raw OUT.bin] " + LinkUsage();
 
 // The radio's texts are single-byte code-page characters; the terminal wants UTF-8.
 std::string Printable(const std::string& bytes) {
@@ -44,11 +45,14 @@ void Print(const EmbeddedInfo& info) {
 }
 
 int RunEmbedded(const std::vector<std::string>& argv) {
-    Args args(argv, {"--port", "--raw"});
+    auto valueOptions = LinkValueOptions();
+    valueOptions.push_back("--raw");
+    Args args(argv, valueOptions);
     UnattendedOptions options;
-    if (!args.Problem({}).empty() || !args.Positional().empty() ||
-        !args.Value("--port", options.Port)) {
-        return Usage(kUsage);
+    std::string problem;
+    if (!args.Problem(LinkFlags()).empty() || !args.Positional().empty() ||
+        !ReadLinkOptions(args, options, problem)) {
+        return Usage(problem.empty() ? kUsage : problem + "\n       zr5920 " + kUsage);
     }
     std::string raw;
     const bool wantRaw = args.Value("--raw", raw);

@@ -5,22 +5,25 @@
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/LinkOptions.h"
 
 namespace zr::cli {
 namespace {
 
-const char* kUsage = "read --port PORT OUT.dat [--password P] [--image OUT.img] [--base BASE.dat]";
+const std::string kUsage = "read --port PORT OUT.dat [--image OUT.img] [--base BASE.dat] " + LinkUsage();
 
 int RunRead(const std::vector<std::string>& argv) {
-    Args args(argv, {"--port", "--password", "--image", "--base"});
+    auto valueOptions = LinkValueOptions();
+    valueOptions.insert(valueOptions.end(), {"--image", "--base"});
+    Args args(argv, valueOptions);
     UnattendedOptions options;
-    if (!args.Problem({}).empty() || args.Positional().size() != 1 ||
-        !args.Value("--port", options.Port)) {
-        return Usage(kUsage);
+    std::string problem;
+    if (!args.Problem(LinkFlags()).empty() || args.Positional().size() != 1 ||
+        !ReadLinkOptions(args, options, problem)) {
+        return Usage(problem.empty() ? kUsage : problem + "\n       zr5920 " + kUsage);
     }
     const auto& out = args.Positional()[0];
-    std::string password, imagePath, base;
-    if (args.Value("--password", password)) options.Password = password;
+    std::string imagePath, base;
     args.Value("--image", imagePath);
 
     std::vector<std::string> outputs = {out};

@@ -4,27 +4,34 @@
 #include "app/link/UnattendedSession.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/LinkOptions.h"
 
 namespace zr::cli {
 namespace {
 
-const char* kUsage = "write --port PORT IN.dat [--password P]";
+const std::string kUsage = "write --port PORT IN.dat [--verify] " + LinkUsage();
 
 int RunWrite(const std::vector<std::string>& argv) {
-    Args args(argv, {"--port", "--password"});
+    Args args(argv, LinkValueOptions());
+    auto flags = LinkFlags();
+    flags.push_back("--verify");
     UnattendedOptions options;
-    if (!args.Problem({}).empty() || args.Positional().size() != 1 ||
-        !args.Value("--port", options.Port)) {
-        return Usage(kUsage);
+    std::string problem;
+    if (!args.Problem(flags).empty() || args.Positional().size() != 1 ||
+        !ReadLinkOptions(args, options, problem)) {
+        return Usage(problem.empty() ? kUsage : problem + "\n       zr5920 " + kUsage);
     }
-    std::string password;
-    if (args.Value("--password", password)) options.Password = password;
+    options.Verify = args.Has("--verify");
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
-    return RunUnattendedWrite(ws, options, std::cerr).Ok ? ExitOk : ExitFailed;
+    if (!RunUnattendedWrite(ws, options, std::cerr).Ok) return ExitFailed;
+    if (options.Verify) std::cerr << "Every block written reads back the same.\n";
+    return ExitOk;
 }
 
-Registration reg({"write", kUsage, "Write IN.dat into the radio on PORT (COMn or a device path).",
+Registration reg({"write", kUsage,
+                  "Write IN.dat into the radio on PORT (COMn or a device path); --verify reads "
+                  "every written block back and fails on any difference.",
                   RunWrite});
 
 }  // namespace

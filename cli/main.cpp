@@ -12,6 +12,9 @@ void PrintHelp(std::ostream& out) {
     for (const auto& c : zr::cli::Registry()) {
         out << "  zr5920 " << c.Usage << "\n      " << c.Summary << '\n';
     }
+    out << "\nWith a radio: the password may also come from ZR5920_PASSWORD, or is asked for on a\n"
+           "terminal; --retries N tries a block that gets no answer N more times (default 5);\n"
+           "progress shows on a terminal unless --quiet.\n";
     out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
            "(diff: 0 equal, 1 different, 2 usage error, 3 a side could not be read).\n";
 }

@@ -1,6 +1,7 @@
 #include "app/link/LinkSessions.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
@@ -103,6 +104,7 @@ bool LinkSessions::Write(const std::string& port, bool askFirst) {
     setup.Kind = SessionKind::Write;
     setup.Identity.Band = ws_.Band.Index;
     setup.WriteSkipList = SkipListForUnusedChannels(ChannelsInDataSet(ws_.Working));
+    setup.Verify = verifyAfterWrite_;
     host_.ShowProgress(texts_.BuiltIn(BuiltIn::ProgressWriteTitle),
                        texts_.BuiltIn(BuiltIn::ProgressLabel));
     progressShown_ = true;
@@ -137,6 +139,48 @@ void LinkSessions::Progress(int percent) {
     if (progressShown_) host_.SetProgressValue(percent);
 }
 
+void LinkSessions::VerifyStarted() {
+    if (progressShown_) {
+        host_.ShowProgress(texts_.Text(linktext::VerifyCaption),
+                           texts_.BuiltIn(BuiltIn::ProgressLabel));
+    }
+}
+
+std::string LinkSessions::LastBackupFile() const {
+    if (!backups_ || lastBackup_.empty()) return {};
+    return backups_->Folder() + "/" + lastBackup_ + ".dat";
+}
+
+// Once a block went out the radio no longer holds what it held before, nor yet the data set:
+// the user must know that, that the file is safe, and where to find what the radio held.
+std::string LinkSessions::WriteFailureText(const action::Finished& result) const {
+    auto text = texts_.Text(linktext::WriteFailed);
+    const bool blockSent = machine_.Verifying() || machine_.BlocksDone() > 0;
+    if (!blockSent) return text;
+    auto line = [&text](const std::string& more) {
+        if (!more.empty()) text += (text.empty() ? "" : "\n") + more;
+    };
+    if (result.Reason == FinishReason::VerifyMismatch) {
+        std::string addresses;
+        for (int address : machine_.Mismatches()) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%s%04X", addresses.empty() ? "" : ", ", address);
+            addresses += hex;
+        }
+        line(texts_.Text(linktext::VerifyDiffers) + " " + addresses);
+    }
+    line(texts_.Text(linktext::PartlyWritten));
+    if (backups_) {
+        const auto last = LastBackupFile();
+        auto named = texts_.Text(last.empty() ? linktext::BackupsFolder : linktext::LastReadBackup);
+        if (auto at = named.find("%1"); at != std::string::npos) {
+            named.replace(at, 2, last.empty() ? backups_->Folder() : last);
+        }
+        line(named);
+    }
+    return text;
+}
+
 void LinkSessions::Finished(const action::Finished& result) {
     const auto kind = kind_;
     entered_ = machine_.EnteredPassword();
@@ -155,10 +199,10 @@ void LinkSessions::Finished(const action::Finished& result) {
 
     if (result.Ok) {
         Succeeded(kind);
+    } else if (kind == SessionKind::Write) {
+        prompter_.Show(WriteFailureText(result), PromptIcon::Critical);
     } else {
-        int text = kind == SessionKind::Read    ? linktext::ReadFailed
-                   : kind == SessionKind::Write ? linktext::WriteFailed
-                                                : linktext::EmbeddedFailed;
+        int text = kind == SessionKind::Read ? linktext::ReadFailed : linktext::EmbeddedFailed;
         prompter_.Show(texts_.Text(text), PromptIcon::Critical);
     }
     if (OnEnded) OnEnded(kind, result.Ok);

@@ -51,10 +51,18 @@ class LinkSessions : private LinkListener {
     const std::string& EnteredPassword() const { return entered_; }
     void SetEnteredPassword(std::string password) { entered_ = std::move(password); }
 
+    // A write then reads back every block it wrote and fails on any difference.
+    void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+    bool VerifyAfterWrite() const { return verifyAfterWrite_; }
+    // The running or last session's blocks and phase, for a progress display.
+    const LinkMachine& Machine() const { return machine_; }
+
     // Where successful reads are kept; none when null.
     void SetBackups(ReadBackups* backups) { backups_ = backups; }
     // The stem of the last backup written, empty when the last read kept none.
     const std::string& LastBackup() const { return lastBackup_; }
+    // The data file of that backup, or empty.
+    std::string LastBackupFile() const;
     // The image exactly as the last successful read received it; decoding corrects a few
     // bytes of the session image in place.
     const RadioImage& LastReadImage() const { return lastRead_; }
@@ -73,6 +81,8 @@ class LinkSessions : private LinkListener {
     bool AskRetry() override;
     std::optional<std::string> AskPassword(const std::string& entered) override;
     void Progress(int percent) override;
+    void VerifyStarted() override;
+    std::string WriteFailureText(const action::Finished& result) const;
     void Finished(const action::Finished& result) override;
     void Succeeded(SessionKind kind);
 
@@ -87,6 +97,7 @@ class LinkSessions : private LinkListener {
 
     SessionKind kind_ = SessionKind::Idle;
     bool progressShown_ = false;
+    bool verifyAfterWrite_ = false;
     std::string entered_;
     ReadBackups* backups_ = nullptr;
     std::string lastBackup_;

@@ -22,6 +22,12 @@ inline constexpr int WriteFailed = 2007;
 inline constexpr int EmbeddedFailed = 2008;
 inline constexpr int PasswordCaption = 3100;
 inline constexpr int PasswordLabel = 3101;
+inline constexpr int VerifyCaption = 8500;
+inline constexpr int PartlyWritten = 8501;
+inline constexpr int VerifyDiffers = 8502;
+inline constexpr int LastReadBackup = 8503;
+inline constexpr int BackupsFolder = 8504;
+inline constexpr int BackupKept = 8505;
 inline constexpr std::string_view SaveBeforeRead = "9001";
 }  // namespace linktext
 

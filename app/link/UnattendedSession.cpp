@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <chrono>
 #include <ostream>
 
 #include "app/core/base/Prompter.h"
 #include "app/link/LinkSessions.h"
+#include "app/link/ProgressLine.h"
 #include "app/startup/LanguageTexts.h"
 #include "common/serial/SerialPort.h"
 
@@ -32,17 +34,53 @@ std::string FallbackText(int key) {
             return "Password";
         case linktext::PasswordLabel:
             return "Programming password";
+        case linktext::PartlyWritten:
+            return "The radio is now partly written. The data file is unchanged: write it to the "
+                   "radio again.";
+        case linktext::VerifyDiffers:
+            return "Reading the radio back found blocks that differ from what was written "
+                   "(addresses):";
         default:
             return {};
     }
 }
 
+// Says how many more times a block may be tried: the count starts again for every other
+// block (or phase), so a long transfer on a bad line is not cut short by faults spread over it.
+class RetryBudget {
+  public:
+    explicit RetryBudget(int retries) : retries_(retries) {}
+    bool Take(int block, bool verifying) {
+        if (block != block_ || verifying != verifying_) {
+            block_ = block;
+            verifying_ = verifying;
+            used_ = 0;
+        }
+        if (used_ >= retries_) return false;
+        ++used_;
+        return true;
+    }
+    int Used() const { return used_; }
+    int Retries() const { return retries_; }
+
+  private:
+    int retries_;
+    int used_ = 0;
+    int block_ = -1;
+    bool verifying_ = false;
+};
+
 class PrintingPrompter : public Prompter {
   public:
-    explicit PrintingPrompter(std::ostream& out) : out_(out) {}
+    PrintingPrompter(std::ostream& out, ProgressLine& progress) : out_(out), progress_(progress) {}
+    // Whether a communication error is answered Retry.
+    std::function<bool()> Retry = [] { return false; };
+
     PromptAnswer Ask(const std::string& text, const std::string&, PromptButtons buttons,
                      PromptIcon) override {
+        progress_.Clear();
         if (!text.empty()) out_ << text << '\n';
+        if (buttons == PromptButtons::RetryCancel && Retry()) return PromptAnswer::Retry;
         // Nobody is there to answer: go no further than the plain acknowledgement.
         return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
     }
@@ -51,20 +89,40 @@ class PrintingPrompter : public Prompter {
 
   private:
     std::ostream& out_;
+    ProgressLine& progress_;
 };
 
 class WindowlessHost : public SessionHost {
   public:
-    explicit WindowlessHost(std::ostream& out) : out_(out) {}
+    WindowlessHost(std::ostream& out, ProgressLine& progress,
+                   const std::function<std::optional<std::string>()>& prompt, bool given)
+        : out_(out), progress_(progress), prompt_(prompt), given_(given) {}
+    // The session, once it exists, for the blocks and the phase.
+    const LinkSessions* Sessions = nullptr;
+
     void ShowProgress(const std::string&, const std::string&) override {}
-    void SetProgressValue(int) override {}
-    void CloseProgress() override {}
+    void SetProgressValue(int percent) override {
+        if (!Sessions) return;
+        const auto& machine = Sessions->Machine();
+        const char* phase = machine.Verifying()                  ? "Verifying"
+                            : Sessions->Kind() == SessionKind::Write ? "Writing"
+                                                                     : "Reading";
+        progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal());
+    }
+    void CloseProgress() override { progress_.Clear(); }
     std::optional<std::string> AskPassword(const std::string&, const std::string&,
                                            const std::string& entered) override {
+        progress_.Clear();
+        // One typed try, as in the password dialog; a password given beforehand is not
+        // second-guessed.
+        if (!given_ && prompt_ && !prompted_) {
+            prompted_ = true;
+            if (auto typed = prompt_()) return typed;
+        }
         out_ << (entered.empty()
                      ? "The radio is protected by a programming password: give it with "
-                       "--password."
-                     : "The programming password given with --password is not the radio's.")
+                       "--password or ZR5920_PASSWORD."
+                     : "The programming password given is not the radio's.")
              << '\n';
         return std::nullopt;
     }
@@ -74,25 +132,43 @@ class WindowlessHost : public SessionHost {
 
   private:
     std::ostream& out_;
+    ProgressLine& progress_;
+    const std::function<std::optional<std::string>()>& prompt_;
+    bool given_;
+    bool prompted_ = false;
 };
 
 enum class Kind { Read, Write, Embedded };
 
 UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& area,
                      const UnattendedOptions& options, std::ostream& messages) {
-    PrintingPrompter prompter(messages);
-    WindowlessHost host(messages);
+    const auto begun = std::chrono::steady_clock::now();
+    ProgressLine progress(options.ProgressOut, [begun] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    });
+    PrintingPrompter prompter(messages, progress);
+    WindowlessHost host(messages, progress, options.PasswordPrompt, options.Password.has_value());
     SerialPort port;
     QtReplyTimer timer;
     LinkSessions sessions(ws, image, area, prompter, host, UnattendedTexts(), port, timer);
+    host.Sessions = &sessions;
+    RetryBudget budget(options.Retries);
+    prompter.Retry = [&] {
+        const auto& machine = sessions.Machine();
+        if (!budget.Take(machine.BlockAddress(), machine.Verifying())) return false;
+        messages << "Trying again (" << budget.Used() << " of " << budget.Retries() << ")\n";
+        return true;
+    };
     ReadBackups backups;
-    if (options.KeepBackup) sessions.SetBackups(&backups);
+    // Only a read keeps a backup; a write's failure message names none.
+    if (options.KeepBackup && kind == Kind::Read) sessions.SetBackups(&backups);
     if (options.Password && !AcceptedText(ProgrammingPasswordRule(), *options.Password)) {
         // The password box would never have taken it, so the radio cannot hold it.
         messages << "The password is at most 4 printable ASCII characters.\n";
         return {};
     }
     if (options.Password) sessions.SetEnteredPassword(*options.Password);
+    sessions.SetVerifyAfterWrite(options.Verify);
 
     UnattendedResult result;
     QEventLoop loop;

@@ -1,8 +1,11 @@
 // One session without windows, for the command-line tool: no question before the start,
-// every message printed, the communication-error question answered Cancel, and the password
-// only the one given beforehand (a radio that needs another fails with a message saying so).
+// every message printed, the communication-error question answered Retry a limited number of
+// times for the same block and then Cancel, and the password the one given beforehand or
+// else, when a prompt is given, the one typed there (a radio that needs another fails with a
+// message saying so).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -18,6 +21,14 @@ struct UnattendedOptions {
     std::string Port;  // "COMn" or a device path
     std::optional<std::string> Password;
     bool KeepBackup = true;
+    // Retry answers to the communication-error question for one block before Cancel.
+    int Retries = 5;
+    // A write reads its blocks back and fails on any difference.
+    bool Verify = false;
+    // Where the progress line goes (a terminal); none when null.
+    std::ostream* ProgressOut = nullptr;
+    // Asked once when the radio wants a password and none was given; empty when cancelled.
+    std::function<std::optional<std::string>()> PasswordPrompt;
 };
 
 struct UnattendedResult {

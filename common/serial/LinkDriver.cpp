@@ -85,6 +85,8 @@ void LinkDriver::Carry(LinkActions actions) {
             more = machine_.OnPasswordAnswer(listener_.AskPassword(need->Entered));
         } else if (auto* progress = std::get_if<action::Progress>(&next)) {
             listener_.Progress(progress->Percent);
+        } else if (std::holds_alternative<action::VerifyStarted>(next)) {
+            listener_.VerifyStarted();
         } else if (auto* finished = std::get_if<action::Finished>(&next)) {
             // The listener may end the session's owner; nothing of this driver is touched
             // after it.

@@ -22,6 +22,8 @@ class LinkListener {
     // The radio holds a password other than `entered`; empty when the user cancels.
     virtual std::optional<std::string> AskPassword(const std::string& entered) = 0;
     virtual void Progress(int percent) = 0;
+    // A write's blocks all went out and are now read back; progress starts again.
+    virtual void VerifyStarted() {}
     // The port is closed and the timer stopped by then.
     virtual void Finished(const action::Finished& result) = 0;
 };

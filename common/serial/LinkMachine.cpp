@@ -63,6 +63,9 @@ LinkActions LinkMachine::Start(const LinkSetup& setup) {
     blockPending_ = false;
     blocksDone_ = 0;
     lastPercent_ = 0;
+    verify_ = setup.Verify && kind_ == SessionKind::Write;
+    verifying_ = false;
+    mismatches_.clear();
     if (kind_ == SessionKind::ReadEmbedded) {
         blockAddress_ = EmbeddedAreaAddress - 16;
         endAddress_ = kEmbeddedEndAddress;
@@ -89,6 +92,7 @@ LinkActions LinkMachine::Start(const LinkSetup& setup) {
 
 void LinkMachine::Restart(LinkActions& out) {
     state_ = LinkState::HandshakeSent;
+    settling_ = false;
     lastPercent_ = 0;
     Send(out, HandshakeCommand(), Expect::Handshake, kHandshakeReplyLength);
 }
@@ -110,7 +114,7 @@ bool LinkMachine::EchoMatches(ByteView chunk) const {
 
 LinkActions LinkMachine::OnChunk(ByteView chunk) {
     LinkActions out;
-    if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing) return out;
+    if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing || settling_) return out;
 
     if (expect_ == Expect::Handshake) {
         if (handshake_.Append(chunk) ||
@@ -128,7 +132,13 @@ LinkActions LinkMachine::OnChunk(ByteView chunk) {
         case Expect::Ack:
             if (IsAcknowledgement(chunk, echo)) {
                 blockPending_ = false;
-                Advance(out);
+                if (resendCount_ > 0 && state_ == LinkState::Blocks) {
+                    settling_ = true;
+                    out.push_back(action::StopTimer{});
+                    out.push_back(action::StartTimer{ReplyTimeoutMs});
+                } else {
+                    Advance(out);
+                }
             }
             break;
         case Expect::Ident:
@@ -151,22 +161,33 @@ LinkActions LinkMachine::OnChunk(ByteView chunk) {
         case Expect::DataBlock:
             if (auto block = ParseBlockReply(chunk, echo, ReplyFit::AtLeast);
                 block && block->Address == blockAddress_) {
-                auto address = static_cast<std::size_t>(block->Address);
-                if (address + BlockLength <= image_.size()) {
-                    std::copy(block->Data.begin(), block->Data.end(), image_.begin() + address);
-                } else if (address >= EmbeddedAreaAddress &&
-                           address <= static_cast<std::size_t>(EmbeddedLastBlock)) {
-                    std::copy(block->Data.begin(), block->Data.end(),
-                              embedded_.begin() + (address - EmbeddedAreaAddress));
-                }
-                blockPending_ = false;
-                Advance(out);
+                OnDataBlock(out, *block);
             }
             break;
         case Expect::Handshake:
             break;
     }
     return out;
+}
+
+void LinkMachine::OnDataBlock(LinkActions& out, const BlockFrame& block) {
+    auto address = static_cast<std::size_t>(block.Address);
+    if (verifying_) {
+        // Written blocks all lie in the image. A block read twice after a restart is counted
+        // once.
+        const bool same = std::equal(block.Data.begin(), block.Data.end(), image_.begin() + address);
+        if (!same && (mismatches_.empty() || mismatches_.back() != block.Address)) {
+            mismatches_.push_back(block.Address);
+        }
+    } else if (address + BlockLength <= image_.size()) {
+        std::copy(block.Data.begin(), block.Data.end(), image_.begin() + address);
+    } else if (address >= EmbeddedAreaAddress &&
+               address <= static_cast<std::size_t>(EmbeddedLastBlock)) {
+        std::copy(block.Data.begin(), block.Data.end(),
+                  embedded_.begin() + (address - EmbeddedAreaAddress));
+    }
+    blockPending_ = false;
+    Advance(out);
 }
 
 void LinkMachine::OnPasswordBlock(LinkActions& out, const BlockFrame& block) {
@@ -215,7 +236,7 @@ void LinkMachine::Advance(LinkActions& out) {
             ContinueBlocks(out);
             break;
         case LinkState::EndSent:
-            Finish(out, true, FinishReason::Completed);
+            FinishAtEnd(out, FinishReason::Completed);
             break;
         case LinkState::Idle:
             break;
@@ -245,6 +266,10 @@ void LinkMachine::NextBlock(LinkActions& out) {
     }
     if (mode_ == MapMode::SkipList) blockAddress_ = MapThroughSkipList(skip_, blockAddress_);
 
+    if (blockAddress_ > endAddress_ && verify_ && !verifying_) {
+        StartVerify(out);
+        return;
+    }
     if (blockAddress_ > endAddress_) {
         state_ = LinkState::EndSent;
         Send(out, EndCommand(), Expect::Ack, kAckReplyLength);
@@ -261,10 +286,22 @@ void LinkMachine::NextBlock(LinkActions& out) {
     SendBlock(out);
 }
 
+// The radio stays in programming mode: the blocks just written are read back in the same
+// order, with the same skip list, before END.
+void LinkMachine::StartVerify(LinkActions& out) {
+    verifying_ = true;
+    blockAddress_ = ImageFirstBlock - 16;
+    blocksDone_ = 0;
+    lastPercent_ = 0;
+    out.push_back(action::VerifyStarted{});
+    out.push_back(action::Progress{0});
+    NextBlock(out);
+}
+
 void LinkMachine::SendBlock(LinkActions& out) {
     blockPending_ = true;
     auto address = static_cast<std::uint16_t>(blockAddress_);
-    if (kind_ == SessionKind::Write) {
+    if (kind_ == SessionKind::Write && !verifying_) {
         BlockFrame frame;
         frame.Address = address;
         std::copy_n(image_.begin() + blockAddress_, BlockLength, frame.Data.begin());
@@ -277,13 +314,18 @@ void LinkMachine::SendBlock(LinkActions& out) {
 LinkActions LinkMachine::OnTimeout() {
     LinkActions out;
     if (state_ == LinkState::Idle || waiting_ != Waiting::Nothing) return out;
+    if (settling_) {
+        settling_ = false;
+        Advance(out);
+        return out;
+    }
     if (resendCount_ < 2) {
         ++resendCount_;
         handshake_.Clear();
         out.push_back(action::Send{lastCommand_, threshold_});
         out.push_back(action::StartTimer{ReplyTimeoutMs});
     } else if (state_ == LinkState::EndSent) {
-        Finish(out, true, FinishReason::EndUnanswered);
+        FinishAtEnd(out, FinishReason::EndUnanswered);
     } else {
         out.push_back(action::ClosePort{});
         waiting_ = Waiting::RetryAnswer;
@@ -305,8 +347,17 @@ LinkActions LinkMachine::OnRetryAnswer(bool retry) {
     return out;
 }
 
+void LinkMachine::FinishAtEnd(LinkActions& out, FinishReason reason) {
+    if (!mismatches_.empty()) {
+        Finish(out, false, FinishReason::VerifyMismatch);
+    } else {
+        Finish(out, true, reason);
+    }
+}
+
 void LinkMachine::Finish(LinkActions& out, bool ok, FinishReason reason, IdentityVerdict verdict) {
     state_ = LinkState::Idle;
+    settling_ = false;
     kind_ = SessionKind::Idle;
     waiting_ = Waiting::Nothing;
     out.push_back(action::StopTimer{});

@@ -52,6 +52,7 @@ enum class FinishReason {
     IdentityRefused,  // see the verdict
     PasswordRefused,
     Cancelled,  // the user gave up after a communication error
+    VerifyMismatch,  // every block went out, but reading them back found some that differ
 };
 
 namespace action {
@@ -81,6 +82,11 @@ struct Progress {
     int Percent = 0;
     bool operator==(const Progress&) const = default;
 };
+// Every block of a write went out; the same blocks are now read back and compared. Progress
+// starts again from 0 for this phase.
+struct VerifyStarted {
+    bool operator==(const VerifyStarted&) const = default;
+};
 // The radio holds a password the user has not entered; answer with OnPasswordAnswer.
 struct NeedPassword {
     std::string Entered;
@@ -96,7 +102,8 @@ struct Finished {
 
 using LinkAction = std::variant<action::Send, action::StartTimer, action::StopTimer,
                                 action::OpenPort, action::ClosePort, action::AskRetry,
-                                action::Progress, action::NeedPassword, action::Finished>;
+                                action::Progress, action::VerifyStarted, action::NeedPassword,
+                                action::Finished>;
 using LinkActions = std::vector<LinkAction>;
 
 struct LinkSetup {
@@ -105,6 +112,8 @@ struct LinkSetup {
     // A write's skip list, built from the channels of the data set before the session starts.
     RangeList WriteSkipList;
     std::string EnteredPassword;
+    // A write reads back every block it wrote before END and fails on any difference.
+    bool Verify = false;
 };
 
 class LinkMachine {
@@ -128,8 +137,13 @@ class LinkMachine {
     const std::optional<IdentReply>& Identity() const { return identity_; }
     const std::string& EnteredPassword() const { return entered_; }
     int BlockAddress() const { return blockAddress_; }
+    // Blocks of the current phase (the transfer, then a write's verify phase).
     int BlocksDone() const { return blocksDone_; }
     int BlocksTotal() const { return blocksTotal_; }
+    // Stays set after the end, so that the owner can tell a write's two phases apart.
+    bool Verifying() const { return verifying_; }
+    // The block addresses whose read-back differed from what was written, in order.
+    const std::vector<int>& Mismatches() const { return mismatches_; }
 
   private:
     enum class MapMode { None, IncludeList, SkipList };
@@ -143,6 +157,9 @@ class LinkMachine {
     void NextBlock(LinkActions& out);
     void SendBlock(LinkActions& out);
     void OnPasswordBlock(LinkActions& out, const BlockFrame& block);
+    void OnDataBlock(LinkActions& out, const BlockFrame& block);
+    void StartVerify(LinkActions& out);
+    void FinishAtEnd(LinkActions& out, FinishReason reason);
     void Finish(LinkActions& out, bool ok, FinishReason reason, IdentityVerdict verdict = {});
     bool EchoMatches(ByteView chunk) const;
 
@@ -165,6 +182,10 @@ class LinkMachine {
 
     Bytes lastCommand_;
     Expect expect_ = Expect::Handshake;
+    // A written block was acknowledged only after a resend: the lost-looking reply to an
+    // earlier send may still come, and a bare 06 names no block. Until the reply timer runs
+    // out once more, whatever arrives is dropped, so it is never taken for the next block's.
+    bool settling_ = false;
     std::size_t threshold_ = 1;
     int resendCount_ = 0;
     HandshakeSearch handshake_{HandshakeSearch::ProgrammingCapacity};
@@ -175,6 +196,10 @@ class LinkMachine {
     int blocksDone_ = 0;
     int blocksTotal_ = 0;
     int lastPercent_ = 0;
+
+    bool verify_ = false;
+    bool verifying_ = false;
+    std::vector<int> mismatches_;
 };
 
 }  // namespace zr

@@ -25,9 +25,9 @@ class Faults : public ::testing::TestWithParam<FaultCase> {
             if (!Zr5920Knows(command)) GTEST_SKIP() << "zr5920 has no '" << command << "' yet";
         }
     }
-    void ExpectFaultsMet(const SimulatedRadio& radio, const std::vector<const char*>& marks) {
+    void ExpectFaultsMet(const std::vector<std::string>& trace,
+                         const std::vector<const char*>& marks) {
         for (const char* mark : marks) {
-            auto trace = radio.Trace();
             bool met = std::any_of(trace.begin(), trace.end(), [&](const std::string& line) {
                 return line.find(mark) != std::string::npos;
             });
@@ -38,38 +38,18 @@ class Faults : public ::testing::TestWithParam<FaultCase> {
     const ChannelSet used = AllChannelsBut({10, 11, 12, 13, 180});
 };
 
-bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                const std::vector<std::uint16_t>& blocks) {
-    return std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
-        return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
-    });
-}
-
 TEST_P(Faults, ReadStillReturnsEveryBlock) {
-    const RadioImage memory = RandomMemory(5, used);
-    WriteBytes(dir.File("radio.img"), memory.bytes);
-    SimulatedRadio radio(dir, GetParam().options);
-    ASSERT_FALSE(radio.Port().empty());
-    const auto image = dir.File("out.img");
-    auto result =
-        RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
-    ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    radio.Stop();
-    ExpectFaultsMet(radio, GetParam().readMarks);
-    EXPECT_TRUE(SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used)));
+    auto run = ReadThrough(dir, GetParam().options, used, 5);
+    ASSERT_EQ(run.Result.ExitCode, 0) << run.Result.Err;
+    ExpectFaultsMet(run.Trace, GetParam().readMarks);
+    EXPECT_TRUE(run.Exact);
 }
 
 TEST_P(Faults, WriteStillStoresEveryBlock) {
-    const auto in = dir.File("in.dat"), expected = dir.File("expected.img");
-    MakeDataFile(dir, in, used);
-    ASSERT_EQ(RunZr5920(dir, {"encode", in, expected}).ExitCode, 0);
-    SimulatedRadio radio(dir, GetParam().options);
-    ASSERT_FALSE(radio.Port().empty());
-    auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
-    ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    radio.Stop();
-    ExpectFaultsMet(radio, GetParam().writeMarks);
-    EXPECT_TRUE(SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used)));
+    auto run = WriteThrough(dir, GetParam().options, used);
+    ASSERT_EQ(run.Result.ExitCode, 0) << run.Result.Err;
+    ExpectFaultsMet(run.Trace, GetParam().writeMarks);
+    EXPECT_TRUE(run.Exact);
 }
 
 // The seeds are fixed so that a run is repeatable; the rates stay low enough that no command

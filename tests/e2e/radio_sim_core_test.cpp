@@ -214,6 +214,21 @@ TEST(RadioSimFaults, NakRefusesTheBlockAndTheEnd) {
     EXPECT_EQ(radio.Take(Read(0x0100)).Emissions.at(1).Data, kReadReply);  // still in session
 }
 
+TEST(RadioSimFaults, IgnoredWriteIsAcknowledgedButNotStoredOnce) {
+    SimOptions options;
+    options.IgnoreWrite = 0x0100;
+    Radio radio(options);
+    radio.Handshake();
+    EXPECT_EQ(radio.Reply(Write(0x0110, 0x11)), Bytes{AckByte});
+    EXPECT_EQ(radio.Reply(Write(0x0100, 0x42)), Bytes{AckByte});
+    EXPECT_EQ(radio.last.Trace, std::vector<std::string>{"W 0100 unstored"});
+    EXPECT_EQ(radio.core.Memory().bytes[0x0100], PatternMemory().bytes[0x0100]);
+    EXPECT_EQ(radio.core.Memory().bytes[0x0110], 0x11);
+    // Only the first write of the block is lost.
+    EXPECT_EQ(radio.Reply(Write(0x0100, 0x43)), Bytes{AckByte});
+    EXPECT_EQ(radio.core.Memory().bytes[0x0100], 0x43);
+}
+
 TEST(RadioSimFaults, LateReplyWaitsButTheEchoDoesNot) {
     FaultyRadio radio({.Late = 1, .LateMs = 450});
     auto read = radio.Take(Read(0x0100));

@@ -68,7 +68,8 @@ TEST(SimOptions, ParsesEveryKindOfValue) {
     std::string error;
     ASSERT_TRUE(ParseSimOptions(
         {"--link", "/tmp/r", "--band", "2", "--password", "1234", "--baud", "0", "--drop", "0.05",
-         "--seed", "42", "--late-ms", "350", "--series", "3", "--verbose"},
+         "--seed", "42", "--late-ms", "350", "--series", "3", "--ignore-write", "01A0",
+         "--verbose"},
         o, error))
         << error;
     EXPECT_EQ(o.LinkPath, "/tmp/r");
@@ -79,6 +80,7 @@ TEST(SimOptions, ParsesEveryKindOfValue) {
     EXPECT_EQ(o.Faults.Seed, 42u);
     EXPECT_EQ(o.Faults.LateMs, 350);
     EXPECT_EQ(o.Series, 3);
+    EXPECT_EQ(o.IgnoreWrite, 0x01A0);
     EXPECT_TRUE(o.Verbose);
 }
 
@@ -86,7 +88,8 @@ TEST(SimOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
         {"--drop", "1.5"}, {"--drop", "-0.1"},           {"--drop", "x"},   {"--band", "256"},
         {"--band", "1x"},  {"--password", "12345"},      {"--series", "0"}, {"--baud"},
-        {"--unknown"},     {"--area-model", "ZRR59200"},
+        {"--unknown"},     {"--area-model", "ZRR59200"}, {"--ignore-write", "0041"},
+        {"--ignore-write", "1G00"}, {"--ignore-write", "10000"}, {"--ignore-write", ""},
     };
     for (const auto& args : cases) {
         SimOptions o;

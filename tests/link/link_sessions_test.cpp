@@ -290,6 +290,67 @@ TEST(LinkSessions, WriteToARadioOfAnotherBandIsRefusedBeforeAnyBlock) {
     EXPECT_EQ(rig.ws.Band.Index, 1);
 }
 
+// Once a block of a write went out, the failure says what state the radio is in and where
+// what it held is kept: the last read's backup when this run made one, else the folder.
+TEST(LinkSessions, WriteStoppedAfterItsFirstBlockSaysThePartlyWrittenRadio) {
+    struct Case {
+        const char* name;
+        bool readFirst;
+        bool verify;
+        int silentAfterWrites;  // -1: never
+        int silentAfterReadBacks;
+        int forgetBlock;  // a read-back of it answers other data; -1: none
+    };
+    const Case cases[] = {
+        {"silent, no read this run", false, false, 5, -1, -1},
+        {"silent, after a read", true, false, 5, -1, -1},
+        {"verify finds a block not kept", false, true, -1, -1, 0x2000},
+        {"silent while verifying", false, true, -1, 5, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.ws.Band.Select(1);
+        if (c.readFirst) {
+            rig.prompter.Answers = {PromptAnswer::Ok};
+            ASSERT_TRUE(rig.sessions.Read("COM3", false));
+            rig.Run();
+            ASSERT_TRUE(rig.endedOk);
+        }
+        int writes = 0, readBacks = 0;
+        rig.port.Faults = [&](const Bytes& command, Bytes chunk) -> std::optional<Bytes> {
+            if (BlockFrame::Parse(command)) ++writes;
+            if (c.silentAfterWrites >= 0 && writes > c.silentAfterWrites) return std::nullopt;
+            auto read = ReadBlockCommand::Parse(command);
+            if (read && writes > 0 && read->Address != 0x3B10) ++readBacks;
+            if (c.silentAfterReadBacks >= 0 && readBacks > c.silentAfterReadBacks) {
+                return std::nullopt;
+            }
+            if (read && read->Address == c.forgetBlock) {
+                BlockFrame stale{read->Address, {}};
+                stale.Data.fill(0xEE);
+                Bytes out = command;
+                auto reply = stale.Encode();
+                out.insert(out.end(), reply.begin(), reply.end());
+                return out;
+            }
+            return chunk;
+        };
+        rig.sessions.SetVerifyAfterWrite(c.verify);
+        rig.prompter.Log.clear();
+        rig.prompter.Answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
+        ASSERT_TRUE(rig.sessions.Write("COM3"));
+        rig.Run();
+        EXPECT_FALSE(rig.endedOk);
+        std::string want = T(2007);
+        if (c.forgetBlock >= 0) want += "\n" + T(8502) + " 2000";
+        want += "\n" + T(8501) + "\n" +
+                (c.readFirst ? T(8503) : T(8504));
+        EXPECT_EQ(rig.Messages().back(), want);
+        if (c.verify) EXPECT_EQ(rig.host.ProgressCaption, T(8500));
+    }
+}
+
 TEST(LinkSessions, PasswordIsAskedOnceAndRememberedForTheRun) {
     Rig rig;
     rig.ws.Band.Select(1);

@@ -402,7 +402,9 @@ TEST(LinkMachine, BadChunksNeverAdvanceTheSession) {
         f.Start(setup);
         ASSERT_TRUE(f.run.Result) << c.what;
         EXPECT_TRUE(f.run.Result->Ok) << c.what;
-        EXPECT_EQ(f.run.Timeouts, 1) << c.what;
+        // A resent write then also waits the timer out once, for a late reply to its first
+        // send (see link_write_test).
+        EXPECT_EQ(f.run.Timeouts, c.kind == SessionKind::Write ? 2 : 1) << c.what;
         auto blocks = f.radio.BlockAddresses();
         EXPECT_EQ(std::count(blocks.begin(), blocks.end(), 0x0020), 2) << c.what;
         EXPECT_TRUE(f.SameBlock(0x0020)) << c.what;

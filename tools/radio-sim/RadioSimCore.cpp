@@ -170,6 +170,13 @@ Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::strin
                 trace += " nak";
                 return {RepeatByte};
             }
+            if (block->Address == options_.IgnoreWrite && !writeIgnored_) {
+                // A radio that acknowledges a block it never kept: only reading it back shows.
+                writeIgnored_ = true;
+                trace += " unstored";
+                CountBlock(out);
+                return {AckByte};
+            }
             std::copy(block->Data.begin(), block->Data.end(), data);
             ++session_.BlocksWritten;
             if (block->Address >= EmbeddedBase) session_.EmbeddedWritten = true;

@@ -106,6 +106,7 @@ class RadioSimCore {
     int pollsLeft_ = 0;  // Staying: handshakes still answered; Unplugged: left unanswered
     int radio_ = 1;
     int blocksAnswered_ = 0;
+    bool writeIgnored_ = false;  // --ignore-write happened
     SessionSummary session_;
     bool sessionEnded_ = false;  // set by END, reported once the reply is known
 };

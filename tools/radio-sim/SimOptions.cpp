@@ -90,6 +90,19 @@ const std::map<std::string, Setter>& ValueOptions() {
              return true;
          }},
         {"--silent-after", Int(&SimOptions::SilentAfter, 0, 1'000'000'000)},
+        {"--ignore-write",
+         [](SimOptions& o, const std::string& v) {
+             // Four hex digits, as the trace names blocks.
+             long long n = 0;
+             const char* end = v.data() + v.size();
+             auto [ptr, ec] = std::from_chars(v.data(), end, n, 16);
+             if (ec != std::errc() || ptr != end || v.empty() || n < 0 || n > 0xFFFF ||
+                 n % 16 != 0) {
+                 return false;
+             }
+             o.IgnoreWrite = static_cast<int>(n);
+             return true;
+         }},
         {"--series", Int(&SimOptions::Series, 1, 100'000)},
         {"--swap-polls", Int(&SimOptions::SwapPolls, 1, 1'000'000)},
         {"--stay-polls", Int(&SimOptions::StayPolls, 0, 1'000'000)},
@@ -161,6 +174,8 @@ Faults (RATE is a share 0..1 of the frames; reproducible for one --seed):
   --noise RATE         1..4 random bytes on the line before the echo
   --late RATE          the reply comes --late-ms after the command (default 400)
   --nak RATE           a one-byte 0A instead of 06: the block is not stored, END not taken
+  --ignore-write ADDR  the first write of block ADDR (hex, as in the trace: 0040) is
+                       acknowledged but not stored
   --silent-after N     after N blocks answered the radio answers nothing more; the cable
                        still echoes (a radio pulled off the cable)
 

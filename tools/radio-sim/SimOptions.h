@@ -39,6 +39,7 @@ struct SimOptions {
     int Baud = 9600;  // 0: no pacing
     FaultRates Faults;
     int SilentAfter = -1;  // blocks answered before the radio stops answering; -1 never
+    int IgnoreWrite = -1;  // the first write of this block is acknowledged but not stored
 
     int Series = 1;     // radios the simulator stands for in turn
     int SwapPolls = 3;  // handshakes nobody answers between two radios of a series

@@ -46,7 +46,12 @@ std::string RadioCommands::PortName() const {
 bool RadioCommands::Running() const { return sessions_->Running(); }
 
 void RadioCommands::Read() { sessions_->Read(PortName()); }
-void RadioCommands::Write() { sessions_->Write(PortName()); }
+void RadioCommands::Write() {
+    sessions_->SetVerifyAfterWrite(verifyAfterWrite_);
+    sessions_->Write(PortName());
+}
+
+std::string RadioCommands::LastBackupFile() const { return sessions_->LastBackupFile(); }
 void RadioCommands::ReadRMGDataFromRadio() { sessions_->ReadEmbedded(PortName()); }
 
 void RadioCommands::CompareWithRadio() {

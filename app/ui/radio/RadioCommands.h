@@ -40,6 +40,10 @@ class RadioCommands : public QObject, private SessionHost {
     CompareWindow* Compare() const { return compare_; }
     // "COMn" of the configured port.
     std::string PortName() const;
+    // Settings > Verify after writing: the next writes read their blocks back.
+    void SetVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+    // The data file of the backup the last read kept, or empty.
+    std::string LastBackupFile() const;
 
   signals:
     // kind: 1 read, 2 write, 3 embedded information.
@@ -61,6 +65,7 @@ class RadioCommands : public QObject, private SessionHost {
     QtReplyTimer* timer_;
     std::unique_ptr<ReadBackups> backups_;
     std::unique_ptr<LinkSessions> sessions_;
+    bool verifyAfterWrite_ = false;
     QPointer<ProgressWindow> progress_;
     QPointer<CompareWindow> compare_;
 };

@@ -89,9 +89,14 @@ bool NewCommand(AppContext& app, NewSource source) {
     return true;
 }
 
-bool OpenCommand(AppContext& app) {
+bool OpenCommand(AppContext& app, const std::string& directory) {
     if (!AskSaveBeforeOpen(app)) return false;
-    const auto path = app.Ask.OpenFileName(DataFileRequest(app, DialogKind::Open));
+    auto request = DataFileRequest(app, DialogKind::Open);
+    if (!directory.empty()) {
+        request.Directory = directory;
+        request.SuggestedName.clear();
+    }
+    const auto path = app.Ask.OpenFileName(request);
     if (!path || path->empty()) return false;
     return OpenPath(app, *path);
 }

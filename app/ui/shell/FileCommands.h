@@ -17,7 +17,8 @@ std::string DataFileFilter(const AppContext& app);
 
 // `mnuFileNew_Click`; from the initialise command without the reset confirmation.
 bool NewCommand(AppContext& app, NewSource source);
-bool OpenCommand(AppContext& app);
+// `directory`: where the dialog starts, instead of the last folder used (the backups folder).
+bool OpenCommand(AppContext& app, const std::string& directory = {});
 // Open of a file chosen from the recent files, with Open's question first.
 bool OpenRecentCommand(AppContext& app, const std::string& path);
 // True when the file was written.

@@ -16,6 +16,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "app/link/ReadBackups.h"
+#include "app/link/SessionTexts.h"
+#include "common/serial/LinkMachine.h"
 #include "app/startup/CountryData.h"
 #include "app/startup/ViewSettings.h"
 #include "app/ui/shell/AboutDialog.h"
@@ -66,6 +69,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     BuildCentre();
     radio_ = new RadioCommands(app_, *this);
     BuildEditCommands();
+    connect(radio_, &RadioCommands::SessionEnded, this, &MainWindow::ShowSessionEnd);
 
     // Loading, in the window's order: export off, entries shown or hidden, texts, view
     // checks, position, grid, tree and data.
@@ -77,6 +81,12 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
     Action("MnuViewStatusBar")->setChecked(true);
     setMinimumWidth(Px(MinWindowWidthTwips));
     RestoreWindowRect();
+    {
+        // Off unless this user asked for it: a write stays as quick as it always was.
+        const bool verify = OpenWindowStore()->value("VerifyAfterWrite", false).toBool();
+        Action("MnuSetVerify")->setChecked(verify);
+        radio_->SetVerifyAfterWrite(verify);
+    }
     LoadShowTree();
     ShowListByData();
     ResetEditHistory();
@@ -117,6 +127,7 @@ void MainWindow::BuildMenus() {
     AddAction(file, "mnuFileNew", 1001, &MainWindow::FileNew)->setShortcut(QKeySequence("Ctrl+N"));
     AddAction(file, "mnuFileOpen", 1002, &MainWindow::FileOpen)
         ->setShortcut(QKeySequence("Ctrl+O"));
+    AddAction(file, "mnuFileOpenBackup", 8507, &MainWindow::FileOpenBackup);
     AddAction(file, "mnuFileSave", 1003, &MainWindow::FileSave)
         ->setShortcut(QKeySequence("Ctrl+S"));
     AddAction(file, "mnuFileSaveAs", 1004, &MainWindow::FileSaveAs);
@@ -161,6 +172,7 @@ void MainWindow::BuildMenus() {
     AddAction(set, "MnuSetCom", 1031, &MainWindow::OpenPortDialog);
     AddAction(set, "MnuSetLanguage", 1032, &MainWindow::OpenLanguageDialog);
     AddAction(set, "MnuSetInit", 1033, &MainWindow::SetInit);
+    AddAction(set, "MnuSetVerify", 8506, &MainWindow::ToggleVerifyAfterWrite)->setCheckable(true);
 
     QMenu* program = AddMenu("mnuPro", 1040);
     connect(AddAction(program, "mnuProRead", 1041), &QAction::triggered, this,
@@ -431,6 +443,25 @@ void MainWindow::FileOpen() {
     if (!OpenCommand(app_)) return;
     ShowListByData();
     ResetEditHistory();
+}
+
+void MainWindow::FileOpenBackup() {
+    if (OpenCommand(app_, ReadBackups::DefaultFolder())) ShowListByData();
+}
+
+void MainWindow::ToggleVerifyAfterWrite() {
+    const bool verify = Action("MnuSetVerify")->isChecked();
+    OpenWindowStore()->setValue("VerifyAfterWrite", verify);
+    radio_->SetVerifyAfterWrite(verify);
+}
+
+// After a read, where its backup was kept: the status bar says it without another message.
+void MainWindow::ShowSessionEnd(int kind, bool ok) {
+    if (kind != static_cast<int>(SessionKind::Read) || !ok) return;
+    const std::string file = radio_->LastBackupFile();
+    if (file.empty()) return;
+    statusBar()->showMessage(Utf8(app_.Text(linktext::BackupKept)).replace(QLatin1String("%1"),
+                                                                           Utf8(file)));
 }
 
 void MainWindow::FileSave() {

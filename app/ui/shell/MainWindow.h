@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow {
     // Commands, as the menus, toolbar and tree run them.
     void FileNew();
     void FileOpen();
+    // File > Open backup...: the Open dialog in the folder where reads are kept.
+    void FileOpenBackup();
     void FileSave();
     void FileSaveAs();
     void SetInit();
@@ -83,6 +85,8 @@ class MainWindow : public QMainWindow {
     void OpenWindow(WindowId id);
     void ToggleToolBar();
     void ToggleStatusBar();
+    // Settings > Verify after writing, remembered per user.
+    void ToggleVerifyAfterWrite();
     void TreeNodeClicked(const QString& key);
     void ToolButtonClicked(const QString& key);
 
@@ -114,6 +118,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QSettings> OpenWindowStore() const;
     void RestoreWindowRect();
     void SaveWindowRect();
+    void ShowSessionEnd(int kind, bool ok);
     void ShowNotAvailable(const QString& title);
     // Edit menu: undo, redo and the grid's row edits; File > Recent files; the status bar's
     // unsaved-changes text (EditCommands.cpp).

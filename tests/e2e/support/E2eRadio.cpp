@@ -1,6 +1,7 @@
 // Shared pieces of the end-to-end tests: folders, radio-sim, zr5920 and the expected blocks.
 #include "support/E2eRadio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,14 +114,18 @@ std::vector<std::string> SimulatedRadio::TracedFrames() const {
 
 std::string PortMapFile(const TempDir& dir) { return dir.File("ports.ini"); }
 
-ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args) {
+ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& env) {
     std::vector<std::string> argv = {Zr5920Program()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return Run(argv, {{"HOME", dir.Path()},
-                      {"ZR5920_PORT_MAP", PortMapFile(dir)},
-                      {"XDG_CONFIG_HOME", dir.File(".config")},
-                      {"XDG_DATA_HOME", dir.File(".local/share")},
-                      {"XDG_STATE_HOME", dir.File(".local/state")}});
+    std::vector<std::pair<std::string, std::string>> all = {
+        {"HOME", dir.Path()},
+        {"ZR5920_PORT_MAP", PortMapFile(dir)},
+        {"XDG_CONFIG_HOME", dir.File(".config")},
+        {"XDG_DATA_HOME", dir.File(".local/share")},
+        {"XDG_STATE_HOME", dir.File(".local/state")}};
+    all.insert(all.end(), env.begin(), env.end());
+    return Run(argv, all);
 }
 
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -212,6 +217,47 @@ void MakeDataFile(const TempDir& dir, const std::string& path, const ChannelSet&
         }
     }
     if (SaveDataFile(ws, path) != DataFileError::None) throw std::runtime_error("save " + path);
+}
+
+bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                const std::vector<std::uint16_t>& blocks) {
+    return a.size() >= RadioImage::Size && b.size() >= RadioImage::Size &&
+           std::all_of(blocks.begin(), blocks.end(), [&](std::uint16_t block) {
+               return std::equal(a.begin() + block, a.begin() + block + 16, b.begin() + block);
+           });
+}
+
+TransferRun ReadThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                        const ChannelSet& used, std::uint64_t seed) {
+    const RadioImage memory = RandomMemory(seed, used);
+    WriteBytes(dir.File("radio.img"), memory.bytes);
+    SimulatedRadio radio(dir, simOptions);
+    TransferRun run;
+    if (radio.Port().empty()) return run;
+    const auto image = dir.File("out.img");
+    run.Result =
+        RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("out.dat"), "--image", image});
+    run.Sim = radio.Stop();
+    run.Trace = radio.Trace();
+    run.Exact = run.Result.ExitCode == 0 && FileExists(image) &&
+                SameBlocks(ReadBytes(image), memory.bytes, TransferredBlocks(used));
+    return run;
+}
+
+TransferRun WriteThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                         const ChannelSet& used) {
+    const auto in = dir.File("in.dat"), expected = dir.File("expected.img");
+    MakeDataFile(dir, in, used);
+    TransferRun run;
+    if (RunZr5920(dir, {"encode", in, expected}).ExitCode != 0) return run;
+    SimulatedRadio radio(dir, simOptions);
+    if (radio.Port().empty()) return run;
+    run.Result = RunZr5920(dir, {"write", "--port", radio.Port(), in});
+    run.Sim = radio.Stop();
+    run.Trace = radio.Trace();
+    run.Exact = run.Result.ExitCode == 0 &&
+                SameBlocks(radio.Memory().bytes, ReadBytes(expected), TransferredBlocks(used));
+    return run;
 }
 
 }  // namespace zr::e2e

@@ -61,8 +61,9 @@ class SimulatedRadio {
 // The port map ("COMn = device" lines) zr5920 reads in RunZr5920.
 std::string PortMapFile(const TempDir& dir);
 // zr5920 with HOME, the XDG folders and the port map inside `dir`, so backups and settings
-// stay there.
-ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args);
+// stay there. `env` adds to that.
+ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // These throw on failure, which a test reports as its failure.
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -84,6 +85,24 @@ std::vector<std::string> ExpectedReadFrames(const ChannelSet& used);
 std::vector<std::string> ExpectedWriteFrames(const ChannelSet& used);
 // The image blocks (start addresses) a read or write of these channels moves.
 std::vector<std::uint16_t> TransferredBlocks(const ChannelSet& used);
+// Whether two images agree in these blocks (false when either is too short).
+bool SameBlocks(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                const std::vector<std::uint16_t>& blocks);
+
+// One zr5920 read or write against a radio-sim started with `simOptions`, and whether it
+// ended exactly right: the read giving the radio's memory in every transferred block, the
+// radio holding the encoded data file in every transferred block after the write. The read's
+// radio holds RandomMemory(seed, used); the write's data file holds `used`.
+struct TransferRun {
+    ProcessResult Result;
+    ProcessResult Sim;
+    std::vector<std::string> Trace;
+    bool Exact = false;
+};
+TransferRun ReadThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                        const ChannelSet& used, std::uint64_t seed);
+TransferRun WriteThrough(const TempDir& dir, const std::vector<std::string>& simOptions,
+                         const ChannelSet& used);
 
 // A data file of the new data set of `band` whose memory channels are exactly `used`, each on
 // a frequency of that band; `zr5920 new` makes the base, so everything else is as new. Throws

@@ -88,6 +88,9 @@ struct LinkRun {
     LinkMachine& Machine;
     FakeRadio& Radio;
     Fault Faults;
+    // Bytes that arrive while the machine waits with its timer and nothing sent (nullopt:
+    // none); asked once per such wait, before the timer expires.
+    std::function<std::optional<Bytes>()> WhileWaiting;
     std::vector<bool> RetryAnswers;                     // used in order; Cancel when exhausted
     std::vector<std::optional<std::string>> Passwords;  // used in order; Cancel when exhausted
 
@@ -147,6 +150,10 @@ struct LinkRun {
                     actions = Machine.OnTimeout();
                 }
             } else if (timer) {
+                if (auto stray = WhileWaiting ? WhileWaiting() : std::nullopt) {
+                    actions = Machine.OnChunk(*stray);
+                    if (!actions.empty()) continue;
+                }
                 ++Timeouts;
                 actions = Machine.OnTimeout();
             } else {
