@@ -52,8 +52,9 @@ TEST_P(Faults, WriteStillStoresEveryBlock) {
     EXPECT_TRUE(run.Exact);
 }
 
-// The seeds are fixed so that a run is repeatable; the rates stay low enough that no command
-// meets three faults in a row, which would rightly end the session.
+// The seeds are fixed so that a run is repeatable; the rates stay low enough that no block
+// meets three faults in a row, so these runs end well without a single Retry (the recovery
+// tests take the heavier mixes).
 INSTANTIATE_TEST_SUITE_P(Line, Faults,
                          ::testing::Values(FaultCase{"DroppedAndCorrupted",
                                                      {"--drop", "0.02", "--corrupt", "0.02",
