@@ -1,12 +1,10 @@
 #include "cli/LinkOptions.h"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
 
 #include "cli/Command.h"
+#include "cli/Terminal.h"
 
 namespace zr::cli {
 namespace {
@@ -17,21 +15,8 @@ constexpr const char* kPasswordVariable = "ZR5920_PASSWORD";
 // the scroll-back.
 std::optional<std::string> PromptPassword() {
     std::cerr << "Programming password: " << std::flush;
-    termios saved{};
-    const bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (terminal) {
-        termios quiet = saved;
-        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-        quiet.c_lflag |= ECHONL;
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    const bool read = static_cast<bool>(std::getline(std::cin, line));
-    if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-    if (!read) {
-        std::cerr << '\n';
-        return std::nullopt;
-    }
+    auto line = ReadLineWithoutEcho();
+    if (!line) std::cerr << '\n';
     return line;
 }
 
@@ -53,7 +38,7 @@ bool ReadLinkOptions(const Args& args, UnattendedOptions& options, std::string& 
         options.Password = password;
     } else if (const char* env = std::getenv(kPasswordVariable)) {
         options.Password = std::string(env);
-    } else if (isatty(STDIN_FILENO)) {
+    } else if (StdinIsTerminal()) {
         options.PasswordPrompt = PromptPassword;
     }
     options.Retries = DefaultRetries;
@@ -62,7 +47,7 @@ bool ReadLinkOptions(const Args& args, UnattendedOptions& options, std::string& 
         problem = "--retries needs a count of 0 or more";
         return false;
     }
-    if (!args.Has("--quiet") && isatty(STDERR_FILENO)) options.ProgressOut = &std::cerr;
+    if (!args.Has("--quiet") && StderrIsTerminal()) options.ProgressOut = &std::cerr;
     return true;
 }
 
