@@ -139,6 +139,14 @@ void LinkSessions::Progress(int percent) {
     if (progressShown_) host_.SetProgressValue(percent);
 }
 
+void LinkSessions::FrameSent() {
+    if (kind_ != SessionKind::ReadEmbedded) return;
+    constexpr int blocks = static_cast<int>(EmbeddedArea::Size) / 16;
+    const int block = (machine_.BlockAddress() - EmbeddedAreaAddress) / 16;
+    if (block < 0 || block >= blocks) return;
+    host_.EmbeddedReadProgress(block + 1, blocks);
+}
+
 void LinkSessions::VerifyStarted() {
     if (progressShown_) {
         host_.ShowProgress(texts_.Text(linktext::VerifyCaption),

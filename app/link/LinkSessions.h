@@ -82,6 +82,7 @@ class LinkSessions : private LinkListener {
     std::optional<std::string> AskPassword(const std::string& entered) override;
     void Progress(int percent) override;
     void VerifyStarted() override;
+    void FrameSent() override;
     std::string WriteFailureText(const action::Finished& result) const;
     void Finished(const action::Finished& result) override;
     void Succeeded(SessionKind kind);

@@ -32,6 +32,9 @@ class SessionHost {
     virtual void ShowListByData() = 0;
     // FrmEMG, modal.
     virtual void ShowEmbeddedInfo(const EmbeddedInfo& info) = 0;
+    // The embedded read asked for block `done` of `total`; it has no progress window, and a
+    // window need not show this.
+    virtual void EmbeddedReadProgress(int /*done*/, int /*total*/) {}
 };
 
 }  // namespace zr

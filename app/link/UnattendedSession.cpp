@@ -110,6 +110,9 @@ class WindowlessHost : public SessionHost {
         progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal());
     }
     void CloseProgress() override { progress_.Clear(); }
+    void EmbeddedReadProgress(int done, int total) override {
+        progress_.Show("Reading", done * 100 / (total + 1), done, total);
+    }
     std::optional<std::string> AskPassword(const std::string&, const std::string&,
                                            const std::string& entered) override {
         progress_.Clear();
@@ -181,6 +184,7 @@ UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& 
                                          : sessions.ReadEmbedded(options.Port);
     if (!started) return result;
     if (sessions.Running()) loop.exec();
+    progress.Clear();  // the embedded read has no window to close that would clear it
     result.Backup = sessions.LastBackup();
     if (result.Ok && kind == Kind::Read) image = sessions.LastReadImage();
     if (result.Ok && !result.Backup.empty()) {

@@ -70,6 +70,7 @@ void LinkDriver::Carry(LinkActions actions) {
         LinkActions more;
         if (auto* send = std::get_if<action::Send>(&next)) {
             SendNow(*send);
+            listener_.FrameSent();
         } else if (auto* start = std::get_if<action::StartTimer>(&next)) {
             timer_.Start(start->Milliseconds);
         } else if (std::holds_alternative<action::StopTimer>(next)) {

@@ -24,6 +24,9 @@ class LinkListener {
     virtual void Progress(int percent) = 0;
     // A write's blocks all went out and are now read back; progress starts again.
     virtual void VerifyStarted() {}
+    // A frame went out, so a caller can follow a transfer the machine reports no progress
+    // for (the embedded read).
+    virtual void FrameSent() {}
     // The port is closed and the timer stopped by then.
     virtual void Finished(const action::Finished& result) = 0;
 };

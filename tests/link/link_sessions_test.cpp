@@ -347,7 +347,9 @@ TEST(LinkSessions, WriteStoppedAfterItsFirstBlockSaysThePartlyWrittenRadio) {
         want += "\n" + T(8501) + "\n" +
                 (c.readFirst ? T(8503) : T(8504));
         EXPECT_EQ(rig.Messages().back(), want);
-        if (c.verify) EXPECT_EQ(rig.host.ProgressCaption, T(8500));
+        if (c.verify) {
+            EXPECT_EQ(rig.host.ProgressCaption, T(8500));
+        }
     }
 }
 
@@ -418,6 +420,10 @@ TEST(LinkSessions, EmbeddedReadShowsTheDecodedArea) {
     std::copy(rig.radio.Embedded.begin(), rig.radio.Embedded.end(), area.bytes.begin());
     EXPECT_EQ(*rig.host.Shown, DecodeEmbeddedArea(area));
     EXPECT_TRUE(rig.host.Progress.empty());
+    // No progress window, but a caller without one (zr5920) can follow every block once.
+    std::vector<std::string> blocks;
+    for (int n = 1; n <= 16; ++n) blocks.push_back(std::to_string(n) + "/16");
+    EXPECT_EQ(rig.host.EmbeddedBlocks, blocks);
     EXPECT_TRUE(rig.prompter.Log.empty());
     EXPECT_EQ(rig.port.Opens, 1);
 }

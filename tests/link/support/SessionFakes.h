@@ -111,6 +111,10 @@ class FakeHost : public SessionHost {
     void SaveData() override { ++Saves; }
     void ShowListByData() override { ++Redisplays; }
     void ShowEmbeddedInfo(const EmbeddedInfo& info) override { Shown = info; }
+    void EmbeddedReadProgress(int done, int total) override {
+        EmbeddedBlocks.push_back(std::to_string(done) + "/" + std::to_string(total));
+    }
+    std::vector<std::string> EmbeddedBlocks;  // "done/total" as the embedded read reports them
 };
 
 // Runs the event loop of a session: deliver what the port holds, else let the timer expire.
