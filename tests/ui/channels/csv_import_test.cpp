@@ -16,9 +16,11 @@
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvImportReport.h"
 #include "app/ui/shell/MainWindow.h"
+#include "support/MenuUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
+using zr::test::ChooseMenuEntry;
 using zr::test::UiFixture;
 
 namespace {
@@ -103,7 +105,7 @@ void CsvImportTest::reportListsEveryRowAndOkStoresTheChannels() {
             QTest::mouseClick(&report.OkButton(), Qt::LeftButton);
         },
         driven);
-    window.Action("mnuFileImportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
     QVERIFY(driven);
 
     QCOMPARE(f.Prompter.FileRequests.size(), std::size_t(1));
@@ -140,7 +142,7 @@ void CsvImportTest::cancelChangesNothing() {
             QTest::mouseClick(cancel, Qt::LeftButton);
         },
         driven);
-    window.Action("mnuFileImportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
     QVERIFY(driven);
     QVERIFY(f.App->Ws.Working == before);
     QVERIFY(!IsModified(f.App->Ws));
@@ -168,7 +170,7 @@ void CsvImportTest::anUnreadableListChangesNothing() {
     f.Prompter.FileNames.push_back(path);
     const RadioDataSet before = f.App->Ws.Working;
 
-    window.Action("mnuFileImportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
     QVERIFY(f.App->Ws.Working == before);
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     // "file error.", and on a second line why, when the file itself could not be read.
@@ -196,7 +198,7 @@ void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
             QTest::keyClick(&report, Qt::Key_Return);
         },
         driven);
-    window.Action("mnuFileImportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
     QVERIFY(driven);
     QVERIFY(f.App->Ws.Working == before);
 }
@@ -204,9 +206,11 @@ void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
 void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
     UiFixture f;
     MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     const std::string path = f.FolderPath("out.csv");
     f.Prompter.FileNames.push_back(path);
-    window.Action("mnuFileExportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileExportCsv");
     std::vector<std::uint8_t> bytes;
     QVERIFY(ReadWholeFile(path, bytes));
     QCOMPARE(std::string(bytes.begin(), bytes.end()), ExportChannelsCsv(f.App->Ws.Working));
@@ -214,7 +218,7 @@ void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
 
     // A folder that does not exist cannot take the file.
     f.Prompter.FileNames.push_back(f.FolderPath("missing/out.csv"));
-    window.Action("mnuFileExportCsv")->trigger();
+    ChooseMenuEntry(window, "mnuFile", "mnuFileExportCsv");
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
              f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));

@@ -20,10 +20,12 @@
 #include "app/ui/radio/RadioCommands.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/SimRadio.h"
+#include "support/MenuUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
 using zr::test::SimRadio;
+using zr::test::ChooseMenuEntry;
 using zr::test::UiFixture;
 
 namespace {
@@ -60,14 +62,10 @@ ChannelRecord& Channel(RadioDataSet& set, int number) {
 
 // Opens the Program menu and chooses "Compare with radio" with the mouse, as a user does.
 void ChooseCompareFromTheMenu(MainWindow& window, const QString& menuText) {
-    QMenu* program = window.Menu("mnuPro");
     QAction* compare = window.Action("mnuProCompare");
-    QVERIFY(program && compare);
-    QMenuBar* bar = window.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(program->menuAction()).center());
-    QTRY_VERIFY(program->isVisible());
+    QVERIFY(compare);
     QCOMPARE(compare->text(), menuText);
-    QTest::mouseClick(program, Qt::LeftButton, {}, program->actionGeometry(compare).center());
+    ChooseMenuEntry(window, "mnuPro", "mnuProCompare");
 }
 
 QStringList RowTexts(QTableWidget& table, int row) {

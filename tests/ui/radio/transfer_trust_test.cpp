@@ -18,10 +18,12 @@
 #include "app/ui/radio/RadioCommands.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/SimRadio.h"
+#include "support/MenuUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
 using zr::test::SimRadio;
+using zr::test::ChooseMenuEntry;
 using zr::test::UiFixture;
 
 namespace {
@@ -55,21 +57,9 @@ RadioImage RadioWithChannels() {
     return image;
 }
 
-// Opens a menu of the menu bar and picks an entry, both with the mouse.
-void PickFromMenu(MainWindow& window, const char* menuName, const char* actionName) {
-    QMenuBar* bar = window.menuBar();
-    QMenu* menu = window.Menu(menuName);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QAction* action = window.Action(actionName);
-    QVERIFY(action->isVisible() && action->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 bool RunSession(MainWindow& window, const char* menuName, const char* actionName) {
     QSignalSpy ended(&window.Radio(), &RadioCommands::SessionEnded);
-    PickFromMenu(window, menuName, actionName);
+    ChooseMenuEntry(window, menuName, actionName);
     if (ended.isEmpty() && !ended.wait(SafetyLimitMs)) return false;
     return ended.first().at(1).toBool();
 }
@@ -107,7 +97,7 @@ void TransferTrustTest::verifySettingIsRememberedAndCatchesAnUnkeptBlock() {
         QCOMPARE(verify->text(), f.Text(8506));
         QVERIFY(verify->isCheckable());
         QVERIFY(!verify->isChecked());  // off until the user asks
-        PickFromMenu(window, "MnuSet", "MnuSetVerify");
+        ChooseMenuEntry(window, "MnuSet", "MnuSetVerify");
         QVERIFY(verify->isChecked());
     }
     QSettings store(f.App->WindowSettingsFile, QSettings::IniFormat);
@@ -132,7 +122,7 @@ void TransferTrustTest::verifySettingIsRememberedAndCatchesAnUnkeptBlock() {
     QTRY_VERIFY(!window.Radio().Progress());
 
     // Unticked, the same radio's loss goes unnoticed: the write reports success.
-    PickFromMenu(window, "MnuSet", "MnuSetVerify");
+    ChooseMenuEntry(window, "MnuSet", "MnuSetVerify");
     QVERIFY(!window.Action("MnuSetVerify")->isChecked());
     f.Prompter.Answers = {PromptAnswer::Ok};
     SimRadio again(f.Folder(), RadioImage{}, {"--ignore-write", "0040"});
@@ -187,7 +177,7 @@ void TransferTrustTest::openBackupStartsInTheBackupsFolder() {
     QCOMPARE(SaveDataFile(kept, file), DataFileError::None);
     f.Prompter.FileNames = {file};
 
-    PickFromMenu(window, "mnuFile", "mnuFileOpenBackup");
+    ChooseMenuEntry(window, "mnuFile", "mnuFileOpenBackup");
     QCOMPARE(f.Prompter.FileRequests.size(), size_t(1));
     QCOMPARE(f.Prompter.FileRequests[0].Directory, backups_.path().toStdString());
     QCOMPARE(f.Prompter.FileRequests[0].Filter, f.App->BuiltInText(BuiltIn::DataFileType) + " (*.dat)");

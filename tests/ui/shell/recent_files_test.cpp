@@ -12,10 +12,12 @@
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/shell/RecentFiles.h"
 #include "support/GridUser.h"
+#include "support/MenuUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
 using zr::test::GridUser;
+using zr::test::ChooseSubmenuEntry;
 using zr::test::UiFixture;
 
 namespace {
@@ -44,20 +46,7 @@ QStringList RecentEntries(MainWindow& window) {
 }
 
 void ChooseRecentEntry(MainWindow& window, int index) {
-    QMenuBar* bar = window.menuBar();
-    QMenu* file = window.Menu("mnuFile");
-    QMenu* recent = window.Menu("mnuFileRecent");
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      bar->actionGeometry(file->menuAction()).center());
-    QTRY_VERIFY(file->isVisible());
-    QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier,
-                      file->actionGeometry(recent->menuAction()).center());
-    QTRY_VERIFY(recent->isVisible());
-    QAction* entry = recent->actions().value(index);
-    QVERIFY(entry);
-    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier,
-                      recent->actionGeometry(entry).center());
-    QTRY_VERIFY(!file->isVisible());
+    ChooseSubmenuEntry(window, "mnuFile", "mnuFileRecent", index);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A user at the channel grid.
 #include "support/GridUser.h"
 
+#include "support/MenuUser.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -57,16 +59,7 @@ void GridUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void GridUser::ChooseMenuEntry(const char* menu, const char* entry) {
-    QMenu* popup = window_.Menu(QLatin1String(menu));
-    QAction* action = window_.Action(QLatin1String(entry));
-    QVERIFY(popup && action);
-    QMenuBar* bar = window_.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      bar->actionGeometry(popup->menuAction()).center());
-    QTRY_VERIFY(popup->isVisible());
-    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
-                      popup->actionGeometry(action).center());
-    QTRY_VERIFY(!popup->isVisible());
+    test::ChooseMenuEntry(window_, menu, entry);
 }
 
 bool GridUser::DropSelectionOn(int row) {
