@@ -32,6 +32,17 @@ class FileCommands : public ::testing::Test {
         WriteFile(dir_ / name, bytes);
     }
 
+    // A 16-bit member of channel slot `slot` in a data file's bytes.
+    static int SlotMember(const std::string& bytes, std::size_t slot, std::size_t offset) {
+        const auto at = FirstSlotOffset + SlotSize * slot + offset;
+        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+    }
+    static void SetSlotMember(std::string& bytes, std::size_t slot, std::size_t offset, int value) {
+        const auto at = FirstSlotOffset + SlotSize * slot + offset;
+        bytes[at] = static_cast<char>(value & 0xFF);
+        bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+    }
+
     ScratchFolder dir_;
 };
 
@@ -56,6 +67,25 @@ TEST_F(FileCommands, DecodeTakesTheBandOptionElseTheBasesBand) {
         ASSERT_EQ(out.size(), 45962u);
         EXPECT_EQ(out[BandOffset], c.band) << testing::PrintToString(c.extra);
         EXPECT_EQ(out[BandOffset + 1], 0);
+    }
+}
+
+// A new file holds its channels in the slot order VFO1, VFO2, TRF, 1, 2; decoding lists them
+// by number. The steps, which the image does not hold, stay with their channels.
+TEST_F(FileCommands, DecodeOntoABaseKeepsEachChannelsStep) {
+    constexpr std::size_t NumberAt = 0, StepAt = 26;
+    std::string base = ReadFile(dir_ / "a.dat");
+    const int steps[] = {0, 2, 8, 6, 3};  // slots 0..4: 201, 202, 203, 1, 2
+    for (std::size_t slot = 0; slot < 5; ++slot) SetSlotMember(base, slot, StepAt, steps[slot]);
+    WriteFile(dir_ / "base.dat", base);
+
+    const auto run = Run({"decode", "a.img", "out.dat", "--base", "base.dat"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const auto out = ReadFile(dir_ / "out.dat");
+    const int expected[][2] = {{1, 6}, {2, 3}, {201, 0}, {202, 2}, {203, 8}};
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(SlotMember(out, slot, NumberAt), expected[slot][0]);
+        EXPECT_EQ(SlotMember(out, slot, StepAt), expected[slot][1]) << "channel " << expected[slot][0];
     }
 }
 

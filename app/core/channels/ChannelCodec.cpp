@@ -249,11 +249,21 @@ EncodeResult EncodeChannels(RadioDataSet& set, RadioImage& image, ExportState* e
 }
 
 void DecodeChannels(RadioImage& image, RadioDataSet& set) {
+    // What the image does not hold (Step, Reserved) stays with the channel's number: a file
+    // whose channels were moved or imported has them in any slot order, and the radio's
+    // channel n must not take the step of whatever channel sat in slot n-1 before.
+    const ChannelTable before = set.Channels;
+    const int usedBefore = UsedChannelSlots(set);
+    const auto previous = [&](int number) {
+        for (int i = 0; i < usedBefore; ++i) {
+            if (before[i].Number == number) return before[i];
+        }
+        return DefaultChannelRecord(number);
+    };
     std::int16_t count = 0;
     for (int i = 0; i < ChannelSlotCount; ++i) {
         const int n = i + 1;
-        // The slot keeps what the image does not hold (Step) from whatever it held before.
-        ChannelRecord& record = set.Channels[count];
+        ChannelRecord record = previous(n);
         record.Number = static_cast<std::int16_t>(n);
         const auto base = *EntryBase(n);
         if (n > MemoryChannelCount) {
@@ -264,7 +274,7 @@ void DecodeChannels(RadioImage& image, RadioDataSet& set) {
             record.ScanAdd = GetBit(image, channel_block::ScanBitmap + i / 8, i % 8);
         }
         if (record.Valid == 1) DecodeChannel(record, image, base);
-        if (record.Valid == 1) ++count;
+        if (record.Valid == 1) set.Channels[count++] = record;
     }
     set.Data.ChannelCount = count;
 }

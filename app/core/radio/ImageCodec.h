@@ -29,6 +29,8 @@ EncodeResult EncodeDtmf(RadioDataSet& set, RadioImage& image, ExportState* expor
 EncodeResult EncodeCommuBook(RadioDataSet& set, RadioImage& image, ExportState* exportState);
 
 // Decoders never fail; a few correct out-of-range image bytes in place.
+// Channels take what the image does not hold (the step) from the set's channel of the same
+// number, or from a new channel's defaults when the set has none.
 void DecodeChannels(RadioImage& image, RadioDataSet& set);
 void DecodeOptions(RadioImage& image, RadioDataSet& set);
 void DecodeFiveTone(RadioImage& image, RadioDataSet& set);

@@ -337,7 +337,7 @@ TEST(DecodeChannel, NameWrittenAndReadBack) {
     EXPECT_EQ(read.Name.Raw(), std::string("  -1\0 ", 6));
 }
 
-TEST(DecodeChannels, RoundTripKeepsEveryImageMemberAndTheSlotsStep) {
+TEST(DecodeChannels, RoundTripKeepsEveryImageMemberAndTheChannelsStep) {
     RadioDataSet written;
     auto busy = BusyChannel();
     busy.Number = 9;
@@ -355,8 +355,9 @@ TEST(DecodeChannels, RoundTripKeepsEveryImageMemberAndTheSlotsStep) {
     image[8 * 32 + 9] |= 0x60;  // bits 5..6 of byte 9 mean nothing
 
     RadioDataSet read;
-    read.Channels[0].Step = 7;  // slots keep what the image does not hold
-    read.Channels[1].Step = 1;
+    auto before = Channel(9, "014500000");
+    before.Step = 7;  // the image holds no step: channel 9 keeps its own
+    AppendChannel(read, before);
     DecodeChannels(image, read);
 
     ASSERT_EQ(read.Data.ChannelCount, 4);  // 9, 201, 202 (zero entries), 203
@@ -367,6 +368,46 @@ TEST(DecodeChannels, RoundTripKeepsEveryImageMemberAndTheSlotsStep) {
     EXPECT_EQ(read.Channels[3].TxFreq.Raw(), "043500000");
     EXPECT_EQ(read.Channels[3].Name, written.Channels[1].Name);
     EXPECT_EQ(read.Channels[3].ScanAdd, 0);
+}
+
+// A base whose channels sit in any slot order (imported, moved): each channel read keeps the
+// step and reserved bytes of the base's channel with its number, never of the slot's.
+TEST(DecodeChannels, MembersTheImageLacksFollowTheChannelNumber) {
+    RadioDataSet radio;
+    for (int n : {1, 2, 5, 201, 202, 203}) AppendChannel(radio, Channel(n, "043012500"));
+    RadioImage image;
+    ASSERT_TRUE(EncodeChannels(radio, image, nullptr).Ok);
+
+    struct Held {
+        int number;
+        std::int16_t step;
+        std::uint8_t reserved;
+    };
+    // Slot order of the base: 203, 5, 202, 1, 201 and 7 (which the radio does not hold).
+    const Held base[] = {{203, 8, 0x33}, {5, 6, 0x55}, {202, 3, 0x22},
+                         {1, 0, 0x11},   {201, 4, 0x44}, {7, 2, 0x77}};
+    RadioDataSet read;
+    for (const auto& h : base) {
+        auto r = Channel(h.number, "014500000");
+        r.Step = h.step;
+        r.Reserved.fill(h.reserved);
+        AppendChannel(read, r);
+    }
+    DecodeChannels(image, read);
+
+    const auto fresh = DefaultChannelRecord(2);
+    const Held expected[] = {{1, 0, 0x11},   {2, fresh.Step, fresh.Reserved[0]},
+                             {5, 6, 0x55},   {201, 4, 0x44},
+                             {202, 3, 0x22}, {203, 8, 0x33}};
+    ASSERT_EQ(read.Data.ChannelCount, 6);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].number);
+        const auto& r = read.Channels[i];
+        EXPECT_EQ(r.Number, expected[i].number);
+        EXPECT_EQ(r.Step, expected[i].step);
+        EXPECT_EQ(r.Reserved[97], expected[i].reserved);
+        EXPECT_EQ(r.RxFreq.Raw(), "043012500");
+    }
 }
 
 }  // namespace
