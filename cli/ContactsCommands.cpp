@@ -14,6 +14,10 @@ const char* kImportUsage = "contacts-import IN.dat BOOK.cb OUT.dat";
 int RunExport(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
+    if (const auto problem = OutputsProblem({args.Positional()[1]}, {args.Positional()[0]});
+        !problem.empty()) {
+        return Fail(problem);
+    }
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     if (const auto written =
@@ -27,6 +31,10 @@ int RunExport(const std::vector<std::string>& argv) {
 int RunImport(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 3) return Usage(kImportUsage);
+    const auto& in = args.Positional();
+    if (const auto problem = OutputsProblem({in[2]}, {in[0], in[1]}); !problem.empty()) {
+        return Fail(problem);
+    }
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     if (const auto read = ReadCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);

@@ -46,6 +46,10 @@ void PrintReport(const CsvImportPlan& plan) {
 int RunCsvExport(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kExportUsage);
+    if (const auto problem = OutputsProblem({args.Positional()[1]}, {args.Positional()[0]});
+        !problem.empty()) {
+        return Fail(problem);
+    }
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     if (const auto written = WriteChannelsCsv(ws.Working, Utf8Path(args.Positional()[1]));
@@ -62,6 +66,10 @@ int RunCsvImport(const std::vector<std::string>& argv) {
     }
     const bool replace = args.Has("--replace");
     const std::string& listPath = args.Positional()[1];
+    const auto& files = args.Positional();
+    if (const auto problem = OutputsProblem({files[2]}, {files[0], files[1]}); !problem.empty()) {
+        return Fail(problem);
+    }
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
 

@@ -18,13 +18,20 @@ int RunDecode(const std::vector<std::string>& argv) {
     bool bandGiven = false;
     if (!BandOption(args, band, bandGiven, kUsage, exitCode)) return exitCode;
 
+    std::string base;
+    const bool withBase = args.Value("--base", base);
+    std::vector<std::string> inputs = {args.Positional()[0]};
+    if (withBase) inputs.push_back(base);
+    if (const auto problem = OutputsProblem({args.Positional()[1]}, inputs); !problem.empty()) {
+        return Fail(problem);
+    }
+
     RadioImage image;
     std::string error;
     if (!ReadImageFile(args.Positional()[0], image, error)) return Fail(error);
 
-    std::string base;
     Workspace ws = NewWorkspace(bandGiven ? band : 0);
-    if (args.Value("--base", base) && !OpenWithChecks(ws, base)) return ExitFailed;
+    if (withBase && !OpenWithChecks(ws, base)) return ExitFailed;
     AdoptRadioBand(ws, bandGiven ? band : ws.Band.Index);
     DecodeAll(image, ws.Working);
     FileFault reason = FileFault::None;

@@ -11,6 +11,10 @@ const char* kUsage = "encode IN.dat OUT.img";
 int RunEncode(const std::vector<std::string>& argv) {
     Args args(argv, {});
     if (!args.Problem({}).empty() || args.Positional().size() != 2) return Usage(kUsage);
+    const auto& in = args.Positional()[0];
+    if (const auto problem = OutputsProblem({args.Positional()[1]}, {in}); !problem.empty()) {
+        return Fail(problem);
+    }
     Workspace ws;
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     RadioImage image;

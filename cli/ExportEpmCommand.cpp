@@ -20,6 +20,10 @@ int RunExportEpm(const std::vector<std::string>& argv) {
         args.Positional().size() != 2) {
         return Usage(kUsage);
     }
+    if (const auto problem = OutputsProblem({args.Positional()[1]}, {args.Positional()[0]});
+        !problem.empty()) {
+        return Fail(problem);
+    }
     // The signal and power columns are language texts; a file without them is no use to
     // production, so none is written when they cannot be found.
     const std::filesystem::path programFolder =

@@ -25,11 +25,18 @@ std::string FileErrorText(FileFault reason) {
     return reason == FileFault::None ? text : text + " " + FileFaultReason(reason);
 }
 
-std::string OutputsProblem(const std::vector<std::string>& outputs) {
+std::string OutputsProblem(const std::vector<std::string>& outputs,
+                           const std::vector<std::string>& inputs) {
     std::error_code error;
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (std::filesystem::is_directory(Utf8Path(outputs[i]), error)) {
             return outputs[i] + ": " + FileFaultReason(FileFault::Folder);
+        }
+        for (const auto& input : inputs) {
+            if (SameFile(Utf8Path(outputs[i]), Utf8Path(input))) {
+                return outputs[i] + " names the input " + input +
+                       ", which would be overwritten: give the output another name.";
+            }
         }
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (SameFile(Utf8Path(outputs[i]), Utf8Path(outputs[j]))) {

@@ -27,8 +27,10 @@ FileOutcome WriteImageFile(const std::string& path, const RadioImage& image,
 std::string FileErrorText(FileFault reason);
 
 // Empty when the outputs of one run can be written; otherwise why not: an output that names
-// a folder, or two outputs that name the same file (one would overwrite the other).
-std::string OutputsProblem(const std::vector<std::string>& outputs);
+// a folder, two outputs that name the same file (one would overwrite the other), or an
+// output that names one of the run's inputs (which would be lost for good).
+std::string OutputsProblem(const std::vector<std::string>& outputs,
+                           const std::vector<std::string>& inputs = {});
 // Removes what a failed run wrote, so that it leaves no output behind.
 void RemoveOutputs(const std::vector<std::string>& written);
 

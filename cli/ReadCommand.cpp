@@ -25,14 +25,19 @@ int RunRead(const std::vector<std::string>& argv) {
     const auto& out = args.Positional()[0];
     std::string imagePath, base;
     args.Value("--image", imagePath);
+    const bool withBase = args.Value("--base", base);
 
     std::vector<std::string> outputs = {out};
     if (!imagePath.empty()) outputs.push_back(imagePath);
     // Refused before the radio is read, so a wrong name costs no session.
-    if (const auto problem = OutputsProblem(outputs); !problem.empty()) return Fail(problem);
+    if (const auto problem = OutputsProblem(outputs, withBase ? std::vector{base}
+                                                              : std::vector<std::string>{});
+        !problem.empty()) {
+        return Fail(problem);
+    }
 
     Workspace ws;
-    if (args.Value("--base", base)) {
+    if (withBase) {
         if (!OpenWithChecks(ws, base)) return ExitFailed;
     } else {
         ws = NewWorkspace(0);

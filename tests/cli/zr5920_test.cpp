@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,45 @@ TEST_F(Zr5920, OutputsNamingAFolderTheSameFileOrAReadOnlyFileAreRefused) {
     }
     EXPECT_EQ(ReadFile(dir_ / "locked.dat"), "old");
     EXPECT_EQ(ReadFile(dir_ / "a.dat"), a);
+}
+
+// An output that names one of the command's inputs would replace it (a data file turned into
+// CSV text): refused before anything is read, every file left as it was.
+TEST_F(Zr5920, AnOutputNamingAnInputIsRefused) {
+    ASSERT_EQ(Run({"encode", "a.dat", "a.img"}).Status, 0);
+    ASSERT_EQ(Run({"csv-export", "a.dat", "list.csv"}).Status, 0);
+    fs::create_hard_link(dir_.Path() / "a.dat", dir_.Path() / "linked.dat");
+    const std::vector<std::vector<std::string>> cases = {
+        {"csv-export", "a.dat", "a.dat"},
+        {"csv-export", "a.dat", "linked.dat"},
+        {"csv-import", "a.dat", "list.csv", "list.csv"},
+        {"csv-import", "a.dat", "list.csv", "./a.dat"},
+        {"contacts-export", "a.dat", "a.dat"},
+        {"contacts-import", "a.dat", "book.cb", "book.cb"},
+        {"contacts-import", "a.dat", "book.cb", "a.dat"},
+        {"encode", "a.dat", "folder/../a.dat"},
+        {"decode", "a.img", "a.img"},
+        {"decode", "a.img", "out.dat", "--base", "out.dat"},
+        {"export-epm", "a.dat", "a.dat"},
+        {"read", "--port", "COM999", "a.dat", "--base", "a.dat"},
+        {"read", "--port", "COM999", "x.dat", "--base", "a.dat", "--image", "a.dat"},
+    };
+    fs::create_directory(dir_.Path() / "folder");
+    WriteFile(dir_ / "out.dat", ReadFile(dir_ / "a.dat"));
+    std::map<std::string, std::string> before;
+    for (const auto& name : dir_.Names()) {
+        if (name != "folder") before[name] = ReadFile(dir_ / name);
+    }
+    for (const auto& args : cases) {
+        const auto run = Run(args);
+        const auto shown = testing::PrintToString(args);
+        EXPECT_EQ(run.Status, 1) << shown;
+        EXPECT_NE(run.Err.find("names the input"), std::string::npos) << shown << ": " << run.Err;
+        for (const auto& [name, bytes] : before) {
+            EXPECT_EQ(ReadFile(dir_ / name), bytes) << shown << " changed " << name;
+        }
+        EXPECT_EQ(dir_.Names().size(), before.size() + 1) << shown;  // + folder
+    }
 }
 
 TEST_F(Zr5920, NewEncodeDecodeProduceWholeFiles) {
