@@ -137,5 +137,13 @@ TEST_F(FileCommands, InfoListsTheRowsTheGridShows) {
     }
 }
 
+// What the radio is sent for a new file's special channel comes back as the file shows it.
+TEST_F(FileCommands, TheSpecialChannelSurvivesEncodeAndDecode) {
+    const auto run = Run({"decode", "a.img", "back.dat"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const auto info = Run({"info", "back.dat"});
+    EXPECT_NE(info.Out.find("TRF\t435.50000\t436.50000\t\n"), std::string::npos) << info.Out;
+}
+
 }  // namespace
 }  // namespace zr::clitest

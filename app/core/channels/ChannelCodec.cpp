@@ -55,6 +55,7 @@ class EntryBuilder {
         }
     }
     void Raw(std::size_t at, std::uint8_t value) { bytes_[at] = value; }
+    void Refuse() { fits_ = false; }
 
     bool Fits() const { return fits_; }
     const Entry& Bytes() const { return bytes_; }
@@ -88,6 +89,38 @@ std::optional<std::string> DecimalDigits(const RadioImage& image, std::size_t at
     return text;
 }
 
+// Eight decimal digits as a number of 10 Hz units; none when any is not a digit.
+std::optional<std::int64_t> DigitUnits(const std::string& digits) {
+    std::int64_t units = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        units = units * 10 + (c - '0');
+    }
+    return units;
+}
+
+// The radio reads the special channel's transmit field as a frequency of its own and keeps
+// no offset for it, so whatever mode the record holds goes out as that frequency: the receive
+// frequency (simplex), the receive frequency moved by the offset, or the separate one. None
+// when the offset is no number or the result does not fit the field's eight digits.
+std::optional<std::string> SpecialTransmitDigits(const ChannelRecord& r, const std::string& rx) {
+    const auto tx = EightDigits(r.TxFreq.Raw());
+    if (r.TxMode == 3) return tx;
+    const auto rxUnits = DigitUnits(rx);
+    if (!rxUnits) return tx;  // no receive frequency: the entry is written as erased anyway
+    std::int64_t units = *rxUnits;
+    if (r.TxMode == 1 || r.TxMode == 2) {
+        const auto offset = DigitUnits(tx);
+        if (!offset) return std::nullopt;
+        units += r.TxMode == 1 ? *offset : -*offset;
+    } else if (r.TxMode != 0) {
+        return std::nullopt;
+    }
+    if (units <= 0 || units > 99999999) return std::nullopt;
+    const auto digits = std::to_string(units);
+    return std::string(8 - digits.size(), '0') + digits;
+}
+
 bool IsNameCharacter(std::uint8_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '-';
 }
@@ -116,10 +149,19 @@ EncodeResult EncodeChannel(const ChannelRecord& r, RadioImage& image, std::size_
     EntryBuilder e;
     // A channel without receive frequency is written as the radio's erased pattern, all F.
     auto rx = r.RxFreq.Trimmed();
-    e.HexDigits(entry::RxFreq, EightDigits(rx.empty() ? "FFFFFFFFF" : rx));
-    e.HexDigits(entry::TxFreq, EightDigits(r.TxFreq.Raw()));
-
-    e.Bits(entry::Modes, 0, 2, r.TxMode);
+    const auto rxDigits = EightDigits(rx.empty() ? "FFFFFFFFF" : rx);
+    e.HexDigits(entry::RxFreq, rxDigits);
+    const bool special = r.Number == SpecialChannelNumber;
+    if (!special) {
+        e.HexDigits(entry::TxFreq, EightDigits(r.TxFreq.Raw()));
+        e.Bits(entry::Modes, 0, 2, r.TxMode);
+    } else if (const auto tx = SpecialTransmitDigits(r, rxDigits)) {
+        e.HexDigits(entry::TxFreq, *tx);
+        // The mode bits say the same as the field, so no reading of them can add an offset.
+        e.Bits(entry::Modes, 0, 2, 3);
+    } else {
+        e.Refuse();
+    }
     e.Bits(entry::Modes, 2, 2, r.TxPower);
     e.Bits(entry::Modes, 4, 1, r.Switch1213);
     e.Bits(entry::Modes, 7, 1, r.Switch1114);

@@ -9,7 +9,8 @@
 // One entry (bit 0 = least significant):
 //
 //   0..3   receive frequency, 8 BCD digits, most significant pair first
-//   4..7   transmit frequency or offset, the same way
+//   4..7   transmit frequency or offset, the same way; the special channel always holds
+//          its transmit frequency there (and mode 3 in byte 9)
 //   8      left as the image holds it
 //   9      TxMode b0-1 | TxPower b2-3 | Switch1213 b4 | 0 b5-6 | Switch1114 b7
 //   10     TxProhibit b0 | Reverse b1 | Bandwidth b2-3

@@ -9,6 +9,7 @@
 
 #include "app/core/channels/ChannelCodec.h"
 #include "app/core/channels/ChannelTableOps.h"
+#include "app/core/channels/Conversions.h"
 #include "support/ExportMarks.h"
 
 namespace zr {
@@ -407,6 +408,73 @@ TEST(DecodeChannels, MembersTheImageLacksFollowTheChannelNumber) {
         EXPECT_EQ(r.Step, expected[i].step);
         EXPECT_EQ(r.Reserved[97], expected[i].reserved);
         EXPECT_EQ(r.RxFreq.Raw(), "043012500");
+    }
+}
+
+// The special channel's transmit field is a frequency of its own in the radio: whatever mode
+// the file holds, a write followed by a read shows the same two frequencies.
+TEST(SpecialChannel, WriteThenReadShowsTheFilesFrequenciesInEveryTransmitMode) {
+    struct Case {
+        std::int16_t mode;
+        const char* rx;
+        const char* txField;  // offset (modes 1, 2) or transmit frequency (3)
+        const char* shownTx;
+    };
+    const Case cases[] = {
+        {0, "043550000", "000000000", "435.50000"},
+        {1, "043550000", "000100000", "436.50000"},  // what New gives
+        {2, "043550000", "000100000", "434.50000"},
+        {3, "043550000", "043750000", "437.50000"},
+        {0, "044000000", "000000000", "440.00000"},
+        {1, "043900000", "000100000", "440.00000"},
+        {2, "043100000", "000100000", "430.00000"},
+        {3, "043000000", "044000000", "440.00000"},
+        {0, "014400000", "000000000", "144.00000"},
+        {1, "014750000", "000050000", "148.00000"},
+        {2, "014460000", "000060000", "144.00000"},
+        {3, "014800000", "014400000", "144.00000"},
+        {1, "043012500", "008000000", "510.12500"},  // the largest offset the dialog keeps
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.rx + " " + c.txField);
+        RadioDataSet file;
+        auto trf = Channel(203, c.rx);
+        trf.TxMode = c.mode;
+        trf.TxFreq.Assign(c.txField);
+        AppendChannel(file, trf);
+        ASSERT_EQ(TxFrequencyText(trf), c.shownTx);
+
+        RadioImage image;
+        ASSERT_TRUE(EncodeChannels(file, image, nullptr).Ok);
+        EXPECT_EQ(image[12928 + 9] & 0x03, 3);  // the mode bits agree with the field
+        RadioDataSet read;
+        DecodeChannels(image, read);
+        const auto& back = read.Channels[2];
+        ASSERT_EQ(back.Number, 203);
+        EXPECT_EQ(DigitsToMHz(back.RxFreq.Raw()), DigitsToMHz(c.rx));
+        EXPECT_EQ(TxFrequencyText(back), c.shownTx);
+    }
+}
+
+// A special channel whose transmit frequency cannot be worked out is not sent at all.
+TEST(SpecialChannel, ATransmitFrequencyOutsideTheFieldFailsTheEncoder) {
+    struct Case {
+        std::int16_t mode;
+        const char* txField;
+    };
+    const Case cases[] = {{2, "043012500"}, {2, "050000000"}, {1, "FFFFFFFFF"}, {1, "99999999 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.txField);
+        RadioDataSet file;
+        auto trf = Channel(203, "043012500");
+        trf.TxMode = c.mode;
+        trf.TxFreq.Assign(c.txField);
+        AppendChannel(file, trf);
+        RadioImage image;
+        const auto result = EncodeChannels(file, image, nullptr);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_EQ(result.FailureText, ChannelEncodeFailureText);
+        EXPECT_EQ(image, RadioImage{});
     }
 }
 
