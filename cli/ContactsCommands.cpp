@@ -23,7 +23,7 @@ int RunExport(const std::vector<std::string>& argv) {
     if (const auto written =
             WriteCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
         !written) {
-        return Fail(FileErrorText(written.Fault));
+        return Fail(FileErrorText(args.Positional()[1], written.Fault));
     }
     return ExitOk;
 }
@@ -39,11 +39,11 @@ int RunImport(const std::vector<std::string>& argv) {
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     if (const auto read = ReadCommuBookFile(Utf8Path(args.Positional()[1]), ws.Working.Data.Book);
         !read) {
-        return Fail(args.Positional()[1] + ": " + FileErrorText(read.Fault));
+        return Fail(FileErrorText(args.Positional()[1], read.Fault));
     }
     FileFault reason = FileFault::None;
     if (SaveDataFile(ws, Utf8Path(args.Positional()[2]), &reason) != DataFileError::None) {
-        return Fail(FileErrorText(reason));
+        return Fail(FileErrorText(args.Positional()[2], reason));
     }
     return ExitOk;
 }

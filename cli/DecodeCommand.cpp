@@ -36,7 +36,7 @@ int RunDecode(const std::vector<std::string>& argv) {
     DecodeAll(image, ws.Working);
     FileFault reason = FileFault::None;
     if (SaveDataFile(ws, Utf8Path(args.Positional()[1]), &reason) != DataFileError::None) {
-        return Fail(FileErrorText(reason));
+        return Fail(FileErrorText(args.Positional()[1], reason));
     }
     return ExitOk;
 }

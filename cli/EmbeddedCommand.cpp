@@ -66,7 +66,7 @@ int RunEmbedded(const std::vector<std::string>& argv) {
         if (const auto written =
                 WriteFileAtomically(Utf8Path(raw), area.bytes, FileAccess::OwnerOnly);
             !written) {
-            return Fail(FileErrorText(written.Fault) + " " + raw);
+            return Fail(FileErrorText(raw, written.Fault));
         }
     }
     Print(DecodeEmbeddedArea(area));

@@ -24,7 +24,7 @@ int RunEncode(const std::vector<std::string>& argv) {
     ws.EncodeOk = result.Ok;
     if (!result.Ok) return Fail(result.FailureText);
     if (const auto written = WriteImageFile(args.Positional()[1], image); !written) {
-        return Fail(FileErrorText(written.Fault));
+        return Fail(FileErrorText(args.Positional()[1], written.Fault));
     }
     return ExitOk;
 }

@@ -55,7 +55,7 @@ int RunExportEpm(const std::vector<std::string>& argv) {
         RunExport(ws, image, *state, choice, Utf8Path(args.Positional()[1]));
     // Like the dialog, a failing encoder still leaves the file with what was encoded.
     if (!outcome.EncoderFailure.empty()) Fail(outcome.EncoderFailure);
-    if (!outcome.FileError.empty()) Fail(outcome.FileError);
+    if (!outcome.FileError.empty()) Fail(args.Positional()[1] + ": " + outcome.FileError);
     return outcome.EncoderFailure.empty() && outcome.FileError.empty() ? ExitOk : ExitFailed;
 }
 

@@ -14,14 +14,14 @@ bool OpenWithChecks(Workspace& ws, const std::string& path) {
     FileFault reason = FileFault::None;
     auto error = OpenDataFile(ws, Utf8Path(path), &reason);
     if (error == DataFileError::None) return true;
-    std::cerr << (error == DataFileError::FileError ? FileErrorText(reason)
-                                                    : DataFileErrorText(error))
+    std::cerr << (error == DataFileError::FileError ? FileErrorText(path, reason)
+                                                    : path + ": " + DataFileErrorText(error))
               << '\n';
     return false;
 }
 
-std::string FileErrorText(FileFault reason) {
-    const std::string text = DataFileErrorText(DataFileError::FileError);
+std::string FileErrorText(const std::string& path, FileFault reason) {
+    const std::string text = path + ": " + DataFileErrorText(DataFileError::FileError);
     return reason == FileFault::None ? text : text + " " + FileFaultReason(reason);
 }
 
@@ -64,7 +64,7 @@ bool ReadImageFile(const std::string& path, RadioImage& image, std::string& erro
     // One byte past an image is enough to tell a wrong file; more is never read.
     const auto read = ReadWholeFile(Utf8Path(path), bytes, RadioImage::Size);
     if (!read && read.Fault != FileFault::TooLarge) {
-        error = FileErrorText(read.Fault);
+        error = FileErrorText(path, read.Fault);
         return false;
     }
     if (!read || bytes.size() != RadioImage::Size) {

@@ -23,8 +23,8 @@ bool ReadImageFile(const std::string& path, RadioImage& image, std::string& erro
 FileOutcome WriteImageFile(const std::string& path, const RadioImage& image,
                            FileAccess access = FileAccess::Shared);
 
-// "file error." and the reason, as a message line.
-std::string FileErrorText(FileFault reason);
+// "PATH: file error." and the reason, as a message line: every file error names its file.
+std::string FileErrorText(const std::string& path, FileFault reason);
 
 // Empty when the outputs of one run can be written; otherwise why not: an output that names
 // a folder, two outputs that name the same file (one would overwrite the other), or an

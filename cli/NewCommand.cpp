@@ -19,7 +19,7 @@ int RunNew(const std::vector<std::string>& argv) {
     auto ws = NewWorkspace(band);
     FileFault reason = FileFault::None;
     if (SaveDataFile(ws, Utf8Path(args.Positional()[0]), &reason) != DataFileError::None) {
-        return Fail(FileErrorText(reason));
+        return Fail(FileErrorText(args.Positional()[0], reason));
     }
     return ExitOk;
 }

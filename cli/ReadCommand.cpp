@@ -48,13 +48,13 @@ int RunRead(const std::vector<std::string>& argv) {
     // Each output through the one crash-safe write; a failure removes what this run wrote.
     if (!imagePath.empty()) {
         if (const auto written = WriteImageFile(imagePath, image); !written) {
-            return Fail(FileErrorText(written.Fault) + " " + imagePath);
+            return Fail(FileErrorText(imagePath, written.Fault));
         }
     }
     FileFault reason = FileFault::None;
     if (SaveDataFile(ws, Utf8Path(out), &reason) != DataFileError::None) {
         if (!imagePath.empty()) RemoveOutputs({imagePath});
-        return Fail(FileErrorText(reason) + " " + out);
+        return Fail(FileErrorText(out, reason));
     }
     return ExitOk;
 }

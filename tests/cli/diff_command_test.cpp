@@ -151,7 +151,7 @@ TEST_F(DiffCommand, UsageAndUnreadableSidesHaveTheirOwnStatus) {
         {{"diff", "a.dat", "a.dat", "a.dat"}, 2, "usage:"},
         {{"diff", "a.dat", "--port"}, 2, "usage:"},
         {{"diff", "a.dat", "a.dat", "--band", "7"}, 2, "usage:"},
-        {{"diff", "a.dat", "missing.dat"}, 3, "missing.dat: cannot be read"},
+        {{"diff", "a.dat", "missing.dat"}, 3, "missing.dat: file error. The file or its folder does not exist."},
         {{"diff", "short.dat", "a.dat"}, 3, "short.dat: neither a data file"},
         {{"diff", "a.dat", "model.dat"}, 3, "model.dat: Model Error!"},
         {{"diff", "a.dat", "--port", "/nonexistent/tty"}, 3, "could not be read"},

@@ -99,9 +99,10 @@ TEST_F(FileCommands, FailuresSayTheProgramsOwnTextAndWriteNothing) {
     const Case cases[] = {
         {{"encode", "zero.dat", "x.img"}, "SetCommDataByFrequencyError\n"},
         {{"decode", "missing.img", "x.dat"},
-         "file error. The file or its folder does not exist.\n"},
+         "missing.img: file error. The file or its folder does not exist.\n"},
         {{"decode", "a.img", "x.dat", "--base", "missing.dat"},
-         "file error. The file or its folder does not exist.\n"},
+         "missing.dat: file error. The file or its folder does not exist.\n"},
+        {{"decode", "a.img", "no/x.dat"}, "no/x.dat: file error. The file or its folder does not exist.\n"},
     };
     const auto before = dir_.Names();
     for (const auto& c : cases) {

@@ -190,7 +190,7 @@ void CommuBookDialog::CommitEditCell() {
 bool CommuBookDialog::FreLoadBookFile(const std::string& path) {
     CommuBook loaded = working_;
     if (const auto read = ReadCommuBookFile(Utf8Path(path), loaded); !read) {
-        app_.Ask.Show(FileErrorMessage(app_, read.Fault), PromptIcon::Critical);
+        app_.Ask.Show(FileErrorMessage(app_, read.Fault, path), PromptIcon::Critical);
         return false;
     }
     working_ = loaded;
@@ -204,7 +204,7 @@ bool CommuBookDialog::FreLoadBookFile(const std::string& path) {
 bool CommuBookDialog::FreSaveBookFile(const std::string& path) {
     CommitEditCell();
     if (const auto written = WriteCommuBookFile(Utf8Path(path), working_); !written) {
-        app_.Ask.Show(FileErrorMessage(app_, written.Fault), PromptIcon::Critical);
+        app_.Ask.Show(FileErrorMessage(app_, written.Fault, path), PromptIcon::Critical);
         return false;
     }
     return true;

@@ -92,13 +92,14 @@ void AutoTestDialog::Command1_Click() {
     const auto chosen = app_.Ask.SaveFileName(request);
     if (!chosen || chosen->empty()) return;
 
-    const ExportOutcome outcome =
-        RunExport(app_.Ws, app_.Image, state, choice, Utf8Path(ExportPathWithExtension(*chosen)));
+    const std::string path = ExportPathWithExtension(*chosen);
+    const ExportOutcome outcome = RunExport(app_.Ws, app_.Image, state, choice, Utf8Path(path));
     if (!outcome.EncoderFailure.empty()) {
         app_.Ask.Show(outcome.EncoderFailure, PromptIcon::Critical, ProgramTitle);
     }
     if (!outcome.FileError.empty()) {
-        app_.Ask.Show(outcome.FileError, PromptIcon::Critical, ProgramTitle);
+        // Named, so the user knows which file could not be written.
+        app_.Ask.Show(outcome.FileError + "\n" + path, PromptIcon::Critical, ProgramTitle);
     }
     accept();
 }

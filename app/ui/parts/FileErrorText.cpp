@@ -8,12 +8,18 @@ constexpr int FirstFileFaultKey = 8200;
 
 }  // namespace
 
-std::string FileErrorMessage(const AppContext& app, FileFault reason) {
-    std::string message = app.BuiltInText(BuiltIn::FileError);
-    if (reason == FileFault::None) return message;
+std::string FileErrorMessage(const AppContext& app, FileFault reason, const std::string& path) {
+    if (reason == FileFault::None) return FileErrorMessage(app, std::string(), path);
     const int key =
         FirstFileFaultKey + static_cast<int>(reason) - static_cast<int>(FileFault::Missing);
-    return message + "\n" + app.Text(key);
+    return FileErrorMessage(app, app.Text(key), path);
+}
+
+std::string FileErrorMessage(const AppContext& app, const std::string& reason,
+                             const std::string& path) {
+    std::string message = app.BuiltInText(BuiltIn::FileError);
+    if (!reason.empty()) message += "\n" + reason;
+    return message + "\n" + path;
 }
 
 }  // namespace zr

@@ -12,9 +12,11 @@
 namespace zr {
 namespace {
 
-void ShowFileResult(AppContext& app, DataFileError error, FileFault reason) {
+void ShowFileResult(AppContext& app, DataFileError error, FileFault reason,
+                    const std::string& path) {
     if (error != DataFileError::None) {
-        app.Ask.Show(DataFileErrorMessage(app, error, reason), PromptIcon::None, ProgramTitle);
+        app.Ask.Show(DataFileErrorMessage(app, error, reason, path), PromptIcon::None,
+                     ProgramTitle);
     }
 }
 
@@ -37,7 +39,7 @@ FileDialogRequest DataFileRequest(const AppContext& app, DialogKind kind) {
 bool SaveTo(AppContext& app, const std::string& path) {
     FileFault reason = FileFault::None;
     const DataFileError error = SaveDataFile(app.Ws, Utf8Path(path), &reason);
-    ShowFileResult(app, error, reason);
+    ShowFileResult(app, error, reason, path);
     if (error == DataFileError::None) NoteDataFileUsed(app, path);
     return error == DataFileError::None;
 }
@@ -57,7 +59,7 @@ bool OpenPath(AppContext& app, const std::string& path) {
     // were: the user can pick another file.
     FileFault reason = FileFault::None;
     const DataFileError error = OpenDataFile(app.Ws, Utf8Path(path), &reason);
-    ShowFileResult(app, error, reason);
+    ShowFileResult(app, error, reason, path);
     if (error == DataFileError::None) NoteDataFileUsed(app, path);
     return error == DataFileError::None;
 }
@@ -68,8 +70,9 @@ std::string DataFileFilter(const AppContext& app) {
     return app.BuiltInText(BuiltIn::DataFileType) + " (*.dat)";
 }
 
-std::string DataFileErrorMessage(const AppContext& app, DataFileError error, FileFault reason) {
-    if (error == DataFileError::FileError) return FileErrorMessage(app, reason);
+std::string DataFileErrorMessage(const AppContext& app, DataFileError error, FileFault reason,
+                                 const std::string& path) {
+    if (error == DataFileError::FileError) return FileErrorMessage(app, reason, path);
     return DataFileErrorText(error);
 }
 

@@ -25,9 +25,9 @@ bool OpenRecentCommand(AppContext& app, const std::string& path);
 bool SaveCommand(AppContext& app);
 bool SaveAsCommand(AppContext& app);
 
-// The text of a data-file error as the user sees it; a file error with a known `reason` says
-// why on a second line.
-std::string DataFileErrorMessage(const AppContext& app, DataFileError error,
-                                 FileFault reason = FileFault::None);
+// The text of a data-file error as the user sees it; a file error says why (when the
+// `reason` is known) and names the file at `path`.
+std::string DataFileErrorMessage(const AppContext& app, DataFileError error, FileFault reason,
+                                 const std::string& path);
 
 }  // namespace zr

@@ -180,7 +180,8 @@ void CommuBookDialogTest::failedImportKeepsTheDialogAndTheBook() {
         QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
         QVERIFY(!f.Text(reasonKey).isEmpty());
         QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
-                 f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(reasonKey));
+                 f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(reasonKey) + "\n" +
+                     QString::fromStdString(path));
         QCOMPARE(dialog.result(), 0);  // still open
         QCOMPARE(dialog.CellText(1, 2), QString("KEEP"));
         QVERIFY(dialog.Working() == Book(f));
@@ -242,7 +243,8 @@ void CommuBookDialogTest::exportWritesTheCommittedCopy() {
     f.Prompter.FileNames = {f.FolderPath("no-such-folder/out.cb")};
     dialog.CommandOutput_Click();
     QVERIFY(!f.Text(8200).isEmpty());
-    QVERIFY(zr::test::Showed(f.Prompter, f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200)));
+    QVERIFY(zr::test::Showed(f.Prompter, f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200) +
+                                             "\n" + f.FolderPath("no-such-folder/out.cb").c_str()));
     QCOMPARE(dialog.result(), 0);
     QVERIFY(Book(f)[3].Name.Trimmed().empty());  // the book itself waits for OK
 }

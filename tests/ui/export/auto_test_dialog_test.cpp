@@ -169,7 +169,7 @@ void AutoTestDialogTest::unwritableFileIsReportedAndTheDialogCloses() {
     f.Prompter.FileNames = {f.FolderPath("no-such-folder/out.EPM")};
     AutoTestDialog dialog(*f.App);
     dialog.Command1_Click();
-    QVERIFY(f.Prompter.Showed("错误！文件无法操作！"));
+    QVERIFY(f.Prompter.Showed("错误！文件无法操作！\n" + f.FolderPath("no-such-folder/out.EPM")));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!f.App->Export.Active);
 }

@@ -155,7 +155,8 @@ void FileCommandsTest::openRefusesBadFilesAndKeepsEverything() {
         QVERIFY(!f.Text(8200).isEmpty());
         const std::string expected =
             c.Message ? c.Message
-                      : (f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200)).toStdString();
+                      : (f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200)).toStdString() +
+                            "\n" + path;
         QCOMPARE(f.Prompter.Log.back().Text, expected);
         QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::Ok);
         QVERIFY(f.App->Ws.Working == before);
@@ -174,7 +175,8 @@ void FileCommandsTest::openRefusesAFifoOrADeviceAtOnce() {
         f.Prompter.FileNames = {path};
         QVERIFY(!OpenCommand(*f.App));
         QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
-                 f.BuiltInText(BuiltIn::FileError) + "\n" + reason);
+                 f.BuiltInText(BuiltIn::FileError) + "\n" + reason + "\n" +
+                     QString::fromStdString(path));
         QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
     }
 }
@@ -259,12 +261,14 @@ void FileCommandsTest::saveFailureIsReported() {
         return QDir(f.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     };
     const QStringList before = entries();
-    f.Prompter.FileNames = {f.FolderPath(name.toStdString().c_str())};
+    const std::string path = f.FolderPath(name.toStdString().c_str());
+    f.Prompter.FileNames = {path};
     QVERIFY(!SaveAsCommand(*f.App));
     const QString reason = f.Text(reasonKey);
     QVERIFY(!reason.isEmpty());
+    // The reason, and which file it was.
     QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
-             f.BuiltInText(BuiltIn::FileError) + "\n" + reason);
+             f.BuiltInText(BuiltIn::FileError) + "\n" + reason + "\n" + QString::fromStdString(path));
     QVERIFY(f.App->Ws.Untitled);
     QVERIFY(IsModified(f.App->Ws));
     QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
