@@ -31,6 +31,12 @@ std::string OutcomeWord(CsvRowOutcome outcome) {
 }
 
 void PrintReport(const CsvImportPlan& plan) {
+    if (!plan.MissingColumns.empty()) {
+        std::string columns;
+        for (const auto& column : plan.MissingColumns) columns += (columns.empty() ? "" : ", ") + column;
+        std::cerr << "Columns the file does not have: " << columns
+                  << ". Those fields take a new channel's values.\n";
+    }
     for (const CsvImportRow& row : plan.Rows) {
         std::cerr << "line " << row.Line << ", location " << row.LocationText << ": "
                   << OutcomeWord(row.Outcome);
@@ -54,7 +60,7 @@ int RunCsvExport(const std::vector<std::string>& argv) {
     if (!OpenWithChecks(ws, args.Positional()[0])) return ExitFailed;
     if (const auto written = WriteChannelsCsv(ws.Working, Utf8Path(args.Positional()[1]));
         !written) {
-        return Fail(FileErrorText(written.Fault));
+        return Fail(FileErrorText(args.Positional()[1], written.Fault));
     }
     return ExitOk;
 }
@@ -75,7 +81,7 @@ int RunCsvImport(const std::vector<std::string>& argv) {
 
     std::vector<std::uint8_t> bytes;
     if (const auto read = ReadWholeFile(Utf8Path(listPath), bytes); !read) {
-        return Fail(FileErrorText(read.Fault));
+        return Fail(FileErrorText(listPath, read.Fault));
     }
     const std::string text(bytes.begin(), bytes.end());
     const CsvImportPlan plan = PlanChannelImport(text, ws.Working, ws.Band.Limits, replace);
@@ -90,8 +96,9 @@ int RunCsvImport(const std::vector<std::string>& argv) {
         return Fail("Nothing written: --replace needs at least one channel from the list.");
     }
     ApplyChannelImport(ws.Working, plan, replace);
-    if (SaveDataFile(ws, args.Positional()[2]) != DataFileError::None) {
-        return Fail(DataFileErrorText(DataFileError::FileError));
+    FileFault reason = FileFault::None;
+    if (SaveDataFile(ws, Utf8Path(files[2]), &reason) != DataFileError::None) {
+        return Fail(FileErrorText(files[2], reason));
     }
     return ExitOk;
 }

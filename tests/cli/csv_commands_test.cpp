@@ -12,6 +12,9 @@ namespace zr::clitest {
 namespace {
 
 const std::string Header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\r\n";
+const std::string HeaderLacks =
+    "Columns the file does not have: DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, "
+    "Skip, Power. Those fields take a new channel's values.\n";
 
 class CsvCommands : public ::testing::Test {
   protected:
@@ -53,6 +56,7 @@ TEST_F(CsvCommands, ExportThenImportLeavesTheFileAsItWas) {
 TEST_F(CsvCommands, ARefusedRowWritesNothingUnlessSkipBad) {
     WriteFile(dir_ / "list.csv", Header + "3,home,145.5,-,0.6\r\n5,x,450\r\n0,z,435\r\n");
     const std::string report =
+        HeaderLacks +
         "line 2, location 3: adjusted: Name \"home\" is stored as \"HOME\".\n"
         "line 3, location 5: refused: Frequency 450.000000 MHz lies outside the band "
         "(430-440, 144-148 MHz).\n"
@@ -73,6 +77,45 @@ TEST_F(CsvCommands, ARefusedRowWritesNothingUnlessSkipBad) {
               "1,,435.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n"
               "2,,146.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n"
               "3,HOME,145.500000,-,0.600000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n");
+}
+
+// Whatever the channel at a location held, the row's channel is made from the row and a new
+// channel's defaults (here: High power, not the old Low), reported as plainly imported, with
+// the columns the list lacks named once.
+TEST_F(CsvCommands, ARowMakesItsChannelAfreshAndTheReportNamesTheMissingColumns) {
+    WriteFile(dir_ / "low.csv", "Location,Frequency,Power,Mode,TStep\r\n1,435.5,Low,FM,25\r\n");
+    ASSERT_EQ(Run({"csv-import", "a.dat", "low.csv", "low.dat"}).Status, 0);
+    ASSERT_NE(ChannelRows("low.dat").find("1,,435.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,FM,25.00,,Low"),
+              std::string::npos);
+
+    WriteFile(dir_ / "short.csv", "Location,Name,Frequency\r\n1,NEW,438\r\n");
+    const auto run = Run({"csv-import", "low.dat", "short.csv", "out.dat"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err,
+              "Columns the file does not have: Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, "
+              "DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power. Those fields take a new "
+              "channel's values.\n"
+              "line 2, location 1: imported\n"
+              "1 imported, 0 adjusted, 0 refused, 0 skipped.\n");
+    EXPECT_EQ(ChannelRows("out.dat"),
+              "1,NEW,438.000000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n"
+              "2,,146.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n");
+}
+
+// Spreadsheets' "Unicode text" is UTF-16 with a byte-order mark.
+TEST_F(CsvCommands, AUtf16ListIsRead) {
+    const std::string text = "Location,Name,Frequency\r\n7,UTF,438.5\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text) utf16 += {c, '\0'};
+    WriteFile(dir_ / "utf16.csv", utf16);
+    const auto run = Run({"csv-import", "a.dat", "utf16.csv", "out.dat"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(ChannelRows("out.dat").find("7,UTF,438.500000,"), std::string::npos);
+    WriteFile(dir_ / "bare.csv", utf16.substr(2));
+    const auto bare = Run({"csv-import", "a.dat", "bare.csv", "bare.dat"});
+    EXPECT_EQ(bare.Status, 1);
+    EXPECT_NE(bare.Err.find("bare.csv: the file is UTF-16 text without a byte-order mark"), std::string::npos)
+        << bare.Err;
 }
 
 TEST_F(CsvCommands, ReplaceStartsFromAnEmptyChannelTable) {
@@ -103,13 +146,13 @@ TEST_F(CsvCommands, UnreadableInputsAndUsageErrors) {
         std::string err;  // the start of what is said
     };
     const Case cases[] = {
-        {{"csv-import", "a.dat", "missing.csv", "b.dat"}, 1, "file error. The file or its folder does not exist.\n"},
+        {{"csv-import", "a.dat", "missing.csv", "b.dat"}, 1, "missing.csv: file error. The file or its folder does not exist.\n"},
         {{"csv-import", "a.dat", "noheader.csv", "b.dat"}, 1,
          "noheader.csv: line 1: the header names no Location and Frequency columns\n"},
         {{"csv-import", "a.dat", "open.csv", "b.dat"}, 1, "open.csv: line 2: a quoted field is not closed\n"},
-        {{"csv-import", "missing.dat", "list.csv", "b.dat"}, 1, "file error. The file or its folder does not exist.\n"},
-        {{"csv-export", "missing.dat", "b.csv"}, 1, "file error. The file or its folder does not exist.\n"},
-        {{"csv-export", "a.dat", "nofolder/b.csv"}, 1, "file error. The file or its folder does not exist.\n"},
+        {{"csv-import", "missing.dat", "list.csv", "b.dat"}, 1, "missing.dat: file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "missing.dat", "b.csv"}, 1, "missing.dat: file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "a.dat", "nofolder/b.csv"}, 1, "nofolder/b.csv: file error. The file or its folder does not exist.\n"},
         {{"csv-import", "a.dat", "list.csv"}, 2, "usage: csv-import IN.dat LIST.csv OUT.dat"},
         {{"csv-import", "a.dat", "list.csv", "b.dat", "--all"}, 2, "usage: csv-import"},
         {{"csv-export", "a.dat"}, 2, "usage: csv-export IN.dat OUT.csv\n"},
@@ -121,6 +164,12 @@ TEST_F(CsvCommands, UnreadableInputsAndUsageErrors) {
         EXPECT_EQ(run.Err.substr(0, c.err.size()), c.err) << c.args[2];
         EXPECT_EQ(dir_.Names(), before) << c.args[2];
     }
+    // The report comes first; the output that could not be written is named last.
+    const auto unwritable = Run({"csv-import", "a.dat", "list.csv", "nofolder/b.dat"});
+    EXPECT_EQ(unwritable.Status, 1);
+    const std::string last = "nofolder/b.dat: file error. The file or its folder does not exist.\n";
+    ASSERT_GE(unwritable.Err.size(), last.size());
+    EXPECT_EQ(unwritable.Err.substr(unwritable.Err.size() - last.size()), last) << unwritable.Err;
 }
 
 }  // namespace

@@ -18,12 +18,14 @@
 // - Written: every tone column holds the channel's stored value even when its tone type is
 //   not in use (the radio keeps those too), so a list read back restores them. Comment,
 //   URCALL, RPT1CALL, RPT2CALL and DVCODE are written empty: the radio has no such fields.
-// - Read: Comment and the digital-voice columns are ignored. A column the file does not
-//   have, or an unused tone column that holds no valid tone, leaves the channel's value as it
-//   was: the channel already at that location, or a new channel's defaults. Members no column
-//   carries (busy lock, squelch, signalling, PTT-ID, reverse, the two switches) stay the same
-//   way. A user-defined tone (a tone off the standard table, within 50.0..260.0 Hz) is kept
-//   as the channel's one user-defined tone.
+// - Read: Comment and the digital-voice columns are ignored. A row makes its channel afresh:
+//   a column the file does not have, an unused tone column that holds no valid tone, and the
+//   members no column carries (busy lock, squelch, signalling, PTT-ID, reverse, the two
+//   switches) take a new channel's defaults, never what the channel at that location held,
+//   so the same list gives the same channels whatever file it goes into. The plan names the
+//   columns the file lacks. A user-defined tone (a tone off the standard table, within
+//   50.0..260.0 Hz) is kept as the channel's one user-defined tone; a tone outside that range
+//   is refused, as a frequency outside the band is.
 #pragma once
 
 #include <array>
@@ -87,6 +89,7 @@ enum class CsvReasonKind {
     TxOutOfBand,         // Value: the transmit MHz; Kept: the band's ranges
     OffsetTooLarge,      // Value
     BadDcsCode,          // Column, Value
+    ToneOutOfRange,      // Column, Value: a tone outside 50.0..260.0 Hz
     TwoUserTones,        // Value: one tone, Kept: the other
     DuplicateLocation,   // Value: the line that gave the location first
     TableFull,
@@ -111,19 +114,27 @@ struct CsvImportRow {
     ChannelRecord Record;  // what the channel becomes (imported and adjusted rows)
 };
 
+// Why a file is no list the importer can read.
+enum class CsvListProblem { None, NoHeader, NoLocationColumn, OpenQuote, Utf16WithoutMark, BrokenUtf16 };
+
 struct CsvImportPlan {
     bool Readable = false;
     std::string Error;  // why the file cannot be read
+    CsvListProblem Problem = CsvListProblem::None;
+    int ProblemLine = 0;  // the line it shows on, for the header and an open quote
     std::vector<CsvImportRow> Rows;
+    // The columns a row could carry that the file has not: their fields take a new channel's
+    // values.
+    std::vector<std::string> MissingColumns;
 
     int Count(CsvRowOutcome outcome) const;
     // Rows that change the channel table: imported and adjusted.
     int Importable() const { return Count(CsvRowOutcome::Imported) + Count(CsvRowOutcome::Adjusted); }
 };
 
-// Checks every row of a list against the working set and the current band, changing
-// nothing. With `replace` the memory channels are to be emptied first, so every row starts
-// from a new channel's defaults instead of the channel at its location.
+// Checks every row of a list (the file's bytes: UTF-8, or UTF-16 with its byte-order mark)
+// against the working set and the current band, changing nothing. With `replace` the memory
+// channels are to be emptied first, which frees their slots.
 CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& set,
                                 const BandSlots& bands, bool replace);
 

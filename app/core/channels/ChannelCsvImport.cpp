@@ -10,6 +10,7 @@
 #include "app/core/channels/ChannelEditRules.h"
 #include "app/core/channels/ChannelTableOps.h"
 #include "app/core/channels/ChannelValueChecks.h"
+#include "app/core/channels/CsvEncoding.h"
 #include "app/core/channels/Conversions.h"
 #include "app/core/channels/CsvText.h"
 
@@ -17,6 +18,14 @@ namespace zr {
 namespace {
 
 constexpr std::int64_t MaxOffsetUnits = 80 * 100000;  // the dialog's offset limit, 80 MHz
+constexpr double LowestTone = 50.0, HighestTone = 260.0;  // the user-defined tone's range, Hz
+
+// The columns a row's channel is made from; the others are ignored.
+constexpr CsvColumn ReadColumns[] = {
+    CsvColumn::Name,         CsvColumn::Frequency,  CsvColumn::Duplex,    CsvColumn::Offset,
+    CsvColumn::Tone,         CsvColumn::rToneFreq,  CsvColumn::cToneFreq, CsvColumn::DtcsCode,
+    CsvColumn::DtcsPolarity, CsvColumn::RxDtcsCode, CsvColumn::CrossMode, CsvColumn::Mode,
+    CsvColumn::TStep,        CsvColumn::Skip,       CsvColumn::Power};
 
 bool SameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -112,10 +121,16 @@ class RowImport {
         adjusted_.push_back({kind, std::string(NameOf(column)), std::move(value), std::move(kept)});
     }
 
-    std::optional<std::int64_t> Units(CsvColumn column, const std::string& text) {
+    // A number too long for any frequency field is refused for the reason `beyond` says.
+    std::optional<std::int64_t> Units(CsvColumn column, const std::string& text,
+                                      CsvReasonKind beyond, std::string kept = {}) {
         const auto units = ParseMHzUnits(text);
         if (!units) {
             Refuse(CsvReasonKind::NotANumber, column, text);
+            return std::nullopt;
+        }
+        if (units->Beyond) {
+            Refuse(beyond, column, text, std::move(kept));
             return std::nullopt;
         }
         if (units->Cut) {
@@ -134,7 +149,8 @@ class RowImport {
     bool Frequencies() {
         const std::string rxText = Text(CsvColumn::Frequency);
         if (rxText.empty()) return Refuse(CsvReasonKind::NoFrequency, CsvColumn::Frequency, {});
-        const auto rx = Units(CsvColumn::Frequency, rxText);
+        const auto rx =
+            Units(CsvColumn::Frequency, rxText, CsvReasonKind::RxOutOfBand, RangesText(bands_, false));
         if (!rx) return false;
         const int slot = ReceiveSlotOf(UnitsToMHz(*rx), bands_);
         if (slot < 0 || *rx == 0) {
@@ -159,7 +175,9 @@ class RowImport {
         if (!plus && !minus && !split) return Refuse(CsvReasonKind::UnknownValue, CsvColumn::Duplex, duplex);
 
         const std::string offsetText = Text(CsvColumn::Offset);
-        const auto offset = Units(CsvColumn::Offset, offsetText.empty() ? "0" : offsetText);
+        const auto offset = Units(CsvColumn::Offset, offsetText.empty() ? "0" : offsetText,
+                                  split ? CsvReasonKind::TxOutOfBand : CsvReasonKind::OffsetTooLarge,
+                                  split ? RangesText(bands_, true) : std::string());
         if (!offset) return false;
         const std::int64_t tx = split ? *offset : plus ? *rx + *offset : *rx - *offset;
         const bool inBand = split ? InAnyTransmitRange(UnitsToMHz(tx), bands_)
@@ -200,7 +218,11 @@ class RowImport {
             return true;
         }
         const auto hz = ParseNumber(text);
-        if (!hz) return Refuse(CsvReasonKind::NotANumber, side.Column, text);
+        // Digits too many for any number are a tone far out of range, not a word.
+        if (!hz && !IsNumeric(text)) return Refuse(CsvReasonKind::NotANumber, side.Column, text);
+        if (!hz || *hz < LowestTone || *hz > HighestTone) {
+            return Refuse(CsvReasonKind::ToneOutOfRange, side.Column, text);
+        }
         const int tenths = UserToneTenths(*hz);
         if (userTenths && *userTenths != tenths) {
             return Refuse(CsvReasonKind::TwoUserTones, side.Column, text,
@@ -370,13 +392,22 @@ int CsvImportPlan::Count(CsvRowOutcome outcome) const {
 CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& set,
                                 const BandSlots& bands, bool replace) {
     CsvImportPlan plan;
-    CsvParse parsed = ParseCsv(csvText);
+    const CsvBytesText decoded = CsvTextFromBytes(csvText);
+    if (!decoded.Text) {
+        plan.Error = decoded.Error;
+        plan.Problem = decoded.MarkMissing ? CsvListProblem::Utf16WithoutMark : CsvListProblem::BrokenUtf16;
+        return plan;
+    }
+    CsvParse parsed = ParseCsv(*decoded.Text);
     if (!parsed.Ok) {
         plan.Error = parsed.Error;
+        plan.Problem = CsvListProblem::OpenQuote;
+        plan.ProblemLine = parsed.ErrorLine;
         return plan;
     }
     if (parsed.Rows.empty()) {
         plan.Error = "the file holds no header line";
+        plan.Problem = CsvListProblem::NoHeader;
         return plan;
     }
     const ColumnIndexes columns = FindColumns(parsed.Rows.front().Fields);
@@ -384,9 +415,14 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
         columns[static_cast<int>(CsvColumn::Frequency)] < 0) {
         plan.Error = "line " + std::to_string(parsed.Rows.front().Line) +
                      ": the header names no Location and Frequency columns";
+        plan.Problem = CsvListProblem::NoLocationColumn;
+        plan.ProblemLine = parsed.Rows.front().Line;
         return plan;
     }
     plan.Readable = true;
+    for (CsvColumn column : ReadColumns) {
+        if (columns[static_cast<int>(column)] < 0) plan.MissingColumns.emplace_back(NameOf(column));
+    }
 
     int slotsInUse = UsedChannelSlots(set) - (replace ? UsedMemorySlots(set) : 0);
     std::map<int, int> importedAt;  // location -> line that imported it
@@ -403,14 +439,17 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
         result.LocationText = locationIndex < static_cast<int>(row.Fields.size())
                                   ? Trim(row.Fields[locationIndex])
                                   : std::string();
-        const auto location = ParseNumber(result.LocationText);
+        // Digits too many for a number still name no memory channel.
+        const auto location = IsNumeric(result.LocationText)
+                                  ? ParseNumber(result.LocationText).value_or(MemoryChannelCount + 1)
+                                  : std::optional<double>();
         if (location && *location == std::floor(*location) && *location >= 1 &&
             *location <= MemoryChannelCount) {
             result.Location = static_cast<int>(*location);
         }
-        const ChannelRecord base =
-            replace ? DefaultChannelRecord(result.Location) : LoadEditRecord(set, result.Location);
-        RowImport import(row, columns, bands, base);
+        // Every row makes its channel afresh: what the list does not say comes from a new
+        // channel, never from the one it replaces.
+        RowImport import(row, columns, bands, DefaultChannelRecord(result.Location));
         result.Name = import.Text(CsvColumn::Name);
 
         if (!location || *location != std::floor(*location)) {

@@ -12,7 +12,7 @@ struct Wording {
     std::string_view English;
 };
 
-constexpr std::array<Wording, 17> Wordings = {{
+constexpr std::array<Wording, 18> Wordings = {{
     {CsvReasonKind::NameChanged, 8320, "Name \"%2\" is stored as \"%3\"."},
     {CsvReasonKind::FrequencyCut, 8321, "%1 %2 MHz is cut to %3 MHz (10 Hz steps)."},
     {CsvReasonKind::UserTone, 8322, "%1 %2 Hz is stored as the user-defined tone %3 Hz."},
@@ -26,6 +26,7 @@ constexpr std::array<Wording, 17> Wordings = {{
     {CsvReasonKind::TxOutOfBand, 8330, "Transmit frequency %2 MHz lies outside the band (%3)."},
     {CsvReasonKind::OffsetTooLarge, 8331, "Offset %2 MHz is above 80 MHz."},
     {CsvReasonKind::BadDcsCode, 8332, "%1 \"%2\" is no DCS code (000..777)."},
+    {CsvReasonKind::ToneOutOfRange, 8750, "%1 %2 Hz lies outside the radio's tones (50.0-260.0 Hz)."},
     {CsvReasonKind::TwoUserTones, 8333, "%1 %2 Hz would be a second user-defined tone besides %3 Hz."},
     {CsvReasonKind::DuplicateLocation, 8334, "The location was already imported from line %2."},
     {CsvReasonKind::TableFull, 8335, "The channel table is full."},

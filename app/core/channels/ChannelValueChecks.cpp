@@ -37,9 +37,15 @@ std::optional<MHzUnits> ParseMHzUnits(std::string_view text) {
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return std::nullopt;
-    if (!AllDigits(whole) || !AllDigits(fraction) || whole.size() > 4) return std::nullopt;
+    if (!AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;
 
     MHzUnits result;
+    std::string_view significant = whole;
+    while (significant.size() > 1 && significant.front() == '0') significant.remove_prefix(1);
+    if (significant.size() > 4) {
+        result.Beyond = true;
+        return result;
+    }
     for (char c : whole) result.Units = result.Units * 10 + (c - '0');
     for (int i = 0; i < FractionDigits; ++i) {
         const int digit = i < static_cast<int>(fraction.size()) ? fraction[i] - '0' : 0;

@@ -22,6 +22,7 @@ std::string_view TrimBlanks(std::string_view text);
 struct MHzUnits {
     std::int64_t Units = 0;  // 10 Hz
     bool Cut = false;        // a digit past the fifth decimal was not 0
+    bool Beyond = false;     // 10000 MHz or more: a number, but no frequency field holds it
 };
 std::optional<MHzUnits> ParseMHzUnits(std::string_view text);
 

@@ -78,6 +78,7 @@ CsvParse ParseCsv(std::string_view text) {
     }
     if (inQuotes) {
         result.Error = "line " + std::to_string(quoteLine) + ": a quoted field is not closed";
+        result.ErrorLine = quoteLine;
         result.Rows.clear();
         return result;
     }

@@ -18,6 +18,7 @@ struct CsvRow {
 struct CsvParse {
     bool Ok = false;
     std::string Error;  // why the text is no CSV, with its line; empty when Ok
+    int ErrorLine = 0;  // that line
     std::vector<CsvRow> Rows;
 };
 

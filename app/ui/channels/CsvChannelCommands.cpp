@@ -11,6 +11,7 @@ namespace zr {
 namespace {
 
 constexpr int CsvFileTypeKey = 8302;
+constexpr int FirstListProblemKey = 8755;  // the problems from NoHeader on, in their order
 
 FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
     FileDialogRequest request;
@@ -19,8 +20,20 @@ FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
     return request;
 }
 
-void ShowFileError(AppContext& app, FileFault reason = FileFault::None) {
-    app.Ask.Show(FileErrorMessage(app, reason), PromptIcon::None, ProgramTitle);
+void ShowFileError(AppContext& app, const std::string& message) {
+    app.Ask.Show(message, PromptIcon::None, ProgramTitle);
+}
+
+// Why a file that was read holds no list, in the current language.
+std::string ListProblemText(const AppContext& app, const CsvImportPlan& plan) {
+    if (plan.Problem == CsvListProblem::None) return {};
+    const int key = FirstListProblemKey + static_cast<int>(plan.Problem) -
+                    static_cast<int>(CsvListProblem::NoHeader);
+    std::string text = app.Text(key);
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(plan.ProblemLine));
+    }
+    return text;
 }
 
 }  // namespace
@@ -36,7 +49,8 @@ bool ImportChannelsFromCsv(AppContext& app, ChannelGrid& grid, QWidget* parent) 
                                  app.Ws.Band.Limits, false);
     }
     if (!plan.Readable) {
-        ShowFileError(app, read.Fault);
+        ShowFileError(app, read ? FileErrorMessage(app, ListProblemText(app, plan), *path)
+                                : FileErrorMessage(app, read.Fault, *path));
         return false;
     }
     CsvImportReport report(app, plan, parent);
@@ -55,7 +69,7 @@ bool ExportChannelsToCsv(AppContext& app) {
     if (!path || path->empty()) return false;
     const auto written = WriteChannelsCsv(app.Ws.Working, Utf8Path(*path));
     if (written) return true;
-    ShowFileError(app, written.Fault);
+    ShowFileError(app, FileErrorMessage(app, written.Fault, *path));
     return false;
 }
 

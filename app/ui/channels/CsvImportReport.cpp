@@ -23,6 +23,7 @@ constexpr int FirstHeaderKey = 8304;  // Line, Location, Name, Result, Reason
 constexpr int SummaryKey = 8313;
 constexpr int ConfirmKey = 8314;
 constexpr int NothingToImportKey = 8315;
+constexpr int MissingColumnsKey = 8751;
 
 int OutcomeKey(CsvRowOutcome outcome) {
     switch (outcome) {
@@ -101,6 +102,13 @@ CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& pla
                           .arg(plan.Count(CsvRowOutcome::Adjusted))
                           .arg(plan.Count(CsvRowOutcome::Refused))
                           .arg(plan.Count(CsvRowOutcome::Skipped));
+    // Rows stay "imported" when the file lacks columns; what those fields become is said once.
+    if (!plan.MissingColumns.empty()) {
+        QStringList missing;
+        for (const auto& column : plan.MissingColumns) missing << Utf8(column);
+        summary += QLatin1Char(' ') + Utf8(app.Text(MissingColumnsKey))
+                                          .replace(QLatin1String("%1"), missing.join(QLatin1String(", ")));
+    }
     summary += QLatin1Char(' ') + Utf8(app.Text(plan.Importable() > 0 ? ConfirmKey : NothingToImportKey));
     summary_->setText(summary);
     summary_->setWordWrap(true);

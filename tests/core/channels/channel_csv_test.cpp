@@ -56,7 +56,7 @@ CsvImportRow PlanOneRow(const std::string& header, const std::string& row) {
 }
 
 struct RowCase {
-    const char* row;
+    std::string row;
     CsvRowOutcome outcome;
     std::vector<std::string> expect;  // "Member=value " pieces of Describe, or the reason text
 };
@@ -107,7 +107,12 @@ TEST(ChannelCsvImport, ReceiveFrequencyChecks) {
         {"7,,", O::Refused, {"The row has no frequency."}},
         {"7,,4 30", O::Refused, {"Frequency \"4 30\" is not a number."}},
         {"7,,-430", O::Refused, {"is not a number."}},
-        {"7,,43000", O::Refused, {"is not a number."}},
+        // Leading zeros are the same number; a number too long for the field is out of band.
+        {"7,,0000435.000", O::Imported, {"RxFreq=043500000 "}},
+        {"7,,43000", O::Refused, {"Frequency 43000 MHz lies outside the band (430-440, 144-148 MHz)."}},
+        {("7,," + std::string(400, '9')).c_str(), O::Refused, {"MHz lies outside the band"}},
+        {"7,,435,+,123456789", O::Refused, {"Offset 123456789 MHz is above 80 MHz."}},
+        {"7,,435,split,99999", O::Refused, {"Transmit frequency 99999 MHz lies outside the band"}},
     });
 }
 
@@ -144,7 +149,8 @@ TEST(ChannelCsvImport, EveryToneAndCrossMode) {
         {(f + "Tone,88.6").c_str(), O::Imported, {"TxCtcss=51 ", "CustomCtcss=886 "}},
         {(f + "TSQL,,123.45").c_str(), O::Adjusted, {"TxCtcss=51 RxCtcss=51 ", "CustomCtcss=1235 ",
                                                       "cToneFreq 123.45 Hz is stored as the user-defined tone 123.5 Hz."}},
-        {(f + "Tone,300").c_str(), O::Adjusted, {"CustomCtcss=2600 ", "rToneFreq 300 Hz is stored as the user-defined tone 260.0 Hz."}},
+        {(f + "Tone,50").c_str(), O::Imported, {"TxCtcss=51 ", "CustomCtcss=500 "}},
+        {(f + "Tone,260.0").c_str(), O::Imported, {"TxCtcss=51 ", "CustomCtcss=2600 "}},
         {(f + "Cross,88.6,88.6,,,,Tone->Tone").c_str(), O::Imported, {"TxCtcss=51 RxCtcss=51 ", "CustomCtcss=886 "}},
         {(f + "Cross,88.6,91.1,,,,Tone->Tone").c_str(), O::Refused,
          {"cToneFreq 91.1 Hz would be a second user-defined tone besides 88.6 Hz."}},
@@ -157,6 +163,20 @@ TEST(ChannelCsvImport, EveryToneAndCrossMode) {
         // Unused columns with values the radio cannot keep are left alone, not refused.
         {(f + ",999,abc,9,XX,888").c_str(), O::Imported, {"TxToneType=0 RxToneType=0 TxCtcss=0 RxCtcss=0 TxDcs=17 RxDcs=17 "}},
     });
+}
+
+// A tone the radio cannot make is refused like a frequency outside the band, never moved
+// onto the nearest edge.
+TEST(ChannelCsvImport, TonesOutsideTheRadiosRangeAreRefused) {
+    const std::string f = "9,,435.000,,0,";
+    std::vector<RowCase> cases;
+    const std::string tones[] = {"300", "0", "-5", "49.9", "260.05", std::string(400, '9')};
+    for (const auto& tone : tones) {
+        cases.push_back({f + "Tone," + tone, CsvRowOutcome::Refused,
+                         {"rToneFreq " + tone + " Hz lies outside the radio's tones (50.0-260.0 Hz)."}});
+        cases.push_back({f + "TSQL,," + tone, CsvRowOutcome::Refused, {"cToneFreq " + tone + " Hz lies outside"}});
+    }
+    CheckRows(Header, cases);
 }
 
 TEST(ChannelCsvImport, ModeStepSkipPowerAndName) {
@@ -183,14 +203,15 @@ TEST(ChannelCsvImport, ModeStepSkipPowerAndName) {
 
 TEST(ChannelCsvImport, LocationsOutsideTheMemoryChannelsAreSkippedAndDuplicatesRefused) {
     const std::string text = Header + "0,A,435\r\n201,B,435\r\n-3,C,435\r\nx,D,435\r\n4.5,E,435\r\n"
-                                      "12,F,435\r\n12,G,436\r\n200,H,435\r\n";
+                                      "12,F,435\r\n12,G,436\r\n200,H,435\r\n" +
+                             std::string(400, '1') + ",I,435\r\n";
     const CsvImportPlan plan = PlanChannelImport(text, SetWithChannels({1}), Band0(), false);
     ASSERT_TRUE(plan.Readable);
-    ASSERT_EQ(plan.Rows.size(), 8u);
+    ASSERT_EQ(plan.Rows.size(), 9u);
     const CsvRowOutcome expected[] = {CsvRowOutcome::Skipped, CsvRowOutcome::Skipped, CsvRowOutcome::Skipped,
                                       CsvRowOutcome::Refused, CsvRowOutcome::Refused, CsvRowOutcome::Imported,
-                                      CsvRowOutcome::Refused, CsvRowOutcome::Imported};
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(plan.Rows[i].Outcome, expected[i]) << "row " << i;
+                                      CsvRowOutcome::Refused, CsvRowOutcome::Imported, CsvRowOutcome::Skipped};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(plan.Rows[i].Outcome, expected[i]) << "row " << i;
     EXPECT_EQ(EnglishCsvReason(plan.Rows[1].Reasons.at(0)), "Location 201 is no memory channel (1..200).");
     EXPECT_EQ(EnglishCsvReason(plan.Rows[3].Reasons.at(0)), "Location \"x\" is not a number.");
     EXPECT_EQ(EnglishCsvReason(plan.Rows[6].Reasons.at(0)), "The location was already imported from line 7.");
@@ -198,29 +219,64 @@ TEST(ChannelCsvImport, LocationsOutsideTheMemoryChannelsAreSkippedAndDuplicatesR
     EXPECT_EQ(plan.Importable(), 2);
 }
 
-TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesKeepTheChannel) {
+// A row makes its channel from what it says and a new channel's defaults: a channel already at
+// the location (here on Low power, with busy lock) gives it nothing, and the plan names the
+// columns the file lacks.
+TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesTakeANewChannelsValues) {
     RadioDataSet set = SetWithChannels({4});
     ChannelRecord& four = set.Channels[3];
     four.TxPower = 2;
     four.BusyLock = 2;
     four.Bandwidth = 1;
+    four.Step = 6;
+    four.TxToneType = 1;
     four.Name = FixedText<6>::FromString("OLD");
     // Only the first few columns, in another order, with a column no reader knows.
-    const std::string text = "\xEF\xBB\xBF" "Frequency,Extra,LOCATION , name\n438.5,zz,4,new\n145.2,,9,\n";
+    const std::string text = "\xEF\xBB\xBF" "Frequency,Extra,LOCATION , name\n438.5,zz,4,NEW\n145.2,,9,\n";
     const CsvImportPlan plan = PlanChannelImport(text, set, Band0(), false);
     ASSERT_TRUE(plan.Readable) << plan.Error;
     ASSERT_EQ(plan.Rows.size(), 2u);
-    EXPECT_EQ(plan.Rows[0].Outcome, CsvRowOutcome::Adjusted);
-    const ChannelRecord& r = plan.Rows[0].Record;
-    EXPECT_EQ(r.RxFreq.Raw(), "043850000");
-    EXPECT_EQ(r.Name.Trimmed(), "NEW");
-    EXPECT_EQ(r.TxPower, 2);
-    EXPECT_EQ(r.BusyLock, 2);
-    EXPECT_EQ(r.Bandwidth, 1);
-    // A new location starts from a new channel's defaults.
-    EXPECT_EQ(plan.Rows[1].Outcome, CsvRowOutcome::Imported);
-    EXPECT_EQ(Describe(plan.Rows[1].Record), Describe(NewChannelRecord(9, "145.2")));
-    EXPECT_TRUE(plan.Rows[1].Record == NewChannelRecord(9, "145.2"));
+    const std::pair<int, const char*> rows[] = {{4, "438.5"}, {9, "145.2"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto expected = NewChannelRecord(rows[i].first, rows[i].second);
+        if (i == 0) expected.Name = FixedText<6>::FromString("NEW");
+        EXPECT_EQ(plan.Rows[i].Outcome, CsvRowOutcome::Imported);
+        EXPECT_EQ(Describe(plan.Rows[i].Record), Describe(expected));
+        EXPECT_TRUE(plan.Rows[i].Record == expected);
+    }
+    const std::vector<std::string> missing = {"Duplex", "Offset", "Tone", "rToneFreq", "cToneFreq",
+                                              "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode",
+                                              "Mode", "TStep", "Skip", "Power"};
+    EXPECT_EQ(plan.MissingColumns, missing);
+    EXPECT_TRUE(PlanChannelImport(Header, set, Band0(), false).MissingColumns.empty());
+}
+
+// Spreadsheets save "Unicode text" as UTF-16 with a byte-order mark: read as its UTF-8 twin.
+TEST(ChannelCsvImport, Utf16ListsWithAByteOrderMarkAreRead) {
+    const std::string utf8 = Header + "4,K\xC3\xB6ln,438.5\r\n9,\xF0\x9F\x93\xBB,145.2\r\n";
+    const std::u16string utf16 = u"\uFEFF" + std::u16string(Header.begin(), Header.end()) +
+                                 u"4,K\u00F6ln,438.5\r\n9,\U0001F4FB,145.2\r\n";
+    std::string le, be;
+    for (char16_t c : utf16) {
+        le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    }
+    const auto set = SetWithChannels({});
+    const CsvImportPlan want = PlanChannelImport(utf8, set, Band0(), false);
+    ASSERT_EQ(want.Importable(), 2);
+    for (const auto& bytes : {le, be}) {
+        const CsvImportPlan plan = PlanChannelImport(bytes, set, Band0(), false);
+        ASSERT_TRUE(plan.Readable) << plan.Error;
+        ASSERT_EQ(plan.Rows.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(plan.Rows[i].Record == want.Rows[i].Record) << i;
+            EXPECT_EQ(plan.Rows[i].Name, want.Rows[i].Name);
+        }
+    }
+    // Without its mark the file is refused, and the encoding is named as the reason.
+    const CsvImportPlan unmarked = PlanChannelImport(le.substr(2), set, Band0(), false);
+    EXPECT_FALSE(unmarked.Readable);
+    EXPECT_NE(unmarked.Error.find("UTF-16"), std::string::npos) << unmarked.Error;
 }
 
 TEST(ChannelCsvImport, FilesThatCannotBeReadChangeNothing) {

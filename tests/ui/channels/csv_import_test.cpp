@@ -64,6 +64,7 @@ class CsvImportTest : public QObject {
   private slots:
     void reportListsEveryRowAndOkStoresTheChannels();
     void cancelChangesNothing();
+    void aRowMakesItsChannelAfresh();
     void anUnreadableListChangesNothing_data();
     void anUnreadableListChangesNothing();
     void aListWithNothingToImportCannotBeConfirmed();
@@ -149,18 +150,58 @@ void CsvImportTest::cancelChangesNothing() {
     QCOMPARE(window.Grid().Model().CellText(5, 1), row5);
 }
 
+// Channel 1 on Low power with busy lock, a list that carries neither: the row is plainly
+// imported, the report names what the file lacks, and OK gives channel 1 a new channel's values.
+void CsvImportTest::aRowMakesItsChannelAfresh() {
+    UiFixture f;
+    auto& channels = f.App->Ws.Working.Channels;
+    auto* one = std::find_if(channels.begin(), channels.end(), [](auto& r) { return r.Number == 1; });
+    QVERIFY(one != channels.end());
+    one->TxPower = 2;
+    one->BusyLock = 2;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.Grid().Model().CellText(1, 7), f.Text(1204));
+    const std::string path = f.FolderPath("list.csv");
+    WriteText(path, "Location,Frequency,Name\r\n1,145.5,HOME\r\n");
+    f.Prompter.FileNames.push_back(path);
+
+    bool driven = false;
+    WhenReportShows(
+        [&](CsvImportReport& report) {
+            QCOMPARE(RowTexts(report.Rows(), 0), (QStringList{"2", "1", "HOME", f.Text(8309), ""}));
+            QString lacks = f.Text(8751);
+            QVERIFY(lacks.contains("%1"));
+            lacks.replace("%1", "Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, "
+                                "RxDtcsCode, CrossMode, Mode, TStep, Skip, Power");
+            QVERIFY2(report.Summary().text().contains(lacks), qPrintable(report.Summary().text()));
+            QTest::mouseClick(&report.OkButton(), Qt::LeftButton);
+        },
+        driven);
+    ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
+    QVERIFY(driven);
+    QCOMPARE(window.Grid().Model().CellText(1, 1), QString("145.50000"));
+    QCOMPARE(window.Grid().Model().CellText(1, 7), f.Text(1205));
+    QCOMPARE(one->BusyLock, std::int16_t(0));
+}
+
 void CsvImportTest::anUnreadableListChangesNothing_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("missing file") << QByteArray() << false;
-    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,435\n") << true;
-    QTest::newRow("unclosed quote") << QByteArray("Location,Frequency\n1,\"435\n") << true;
-    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::addColumn<int>("reasonKey");
+    QTest::newRow("missing file") << QByteArray() << false << 8200;
+    QTest::newRow("no Location column") << QByteArray("Name,Frequency\nA,435\n") << true << 8756;
+    QTest::newRow("unclosed quote") << QByteArray("Location,Frequency\n1,\"435\n") << true << 8757;
+    QTest::newRow("empty file") << QByteArray() << true << 8755;
+    QTest::newRow("UTF-16 without its mark")
+        << QByteArray("L\0o\0c\0a\0t\0i\0o\0n\0,\0F\0r\0e\0q\0\n\0", 28) << true << 8758;
 }
 
 void CsvImportTest::anUnreadableListChangesNothing() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, exists);
+    QFETCH(int, reasonKey);
     UiFixture f;
     MainWindow window(*f.App);
     window.show();
@@ -173,10 +214,12 @@ void CsvImportTest::anUnreadableListChangesNothing() {
     ChooseMenuEntry(window, "mnuFile", "mnuFileImportCsv");
     QVERIFY(f.App->Ws.Working == before);
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
-    // "file error.", and on a second line why, when the file itself could not be read.
-    const QString said = QString::fromStdString(f.Prompter.Log[0].Text);
-    QCOMPARE(said.section('\n', 0, 0), QString("file error."));
-    QCOMPARE(said.contains('\n'), !exists);
+    // "file error.", why in the window's language, and which file.
+    QString reason = f.Text(reasonKey);
+    QVERIFY(!reason.isEmpty());
+    reason.replace("%1", bytes.startsWith("Location,Frequency") ? "2" : "1");
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+             "file error.\n" + reason + "\n" + QString::fromStdString(path));
 }
 
 void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
@@ -221,7 +264,8 @@ void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
     ChooseMenuEntry(window, "mnuFile", "mnuFileExportCsv");
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
-             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
+             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200) + "\n" +
+                 QString::fromStdString(f.FolderPath("missing/out.csv")));
 }
 
 QTEST_MAIN(CsvImportTest)
