@@ -11,6 +11,7 @@
 #include "cli/ResourceFolder.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/LinkOptions.h"
 
 namespace zr::cli {
 namespace {
@@ -51,8 +52,8 @@ bool ParseSources(const std::vector<std::string>& argv, std::vector<Source>& sou
 // Either a data file, checked as Open checks it, or a memory image, told apart by their sizes.
 bool LoadFile(Source& source) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(source.Path, bytes)) {
-        std::cerr << source.Path << ": cannot be read\n";
+    if (const auto read = ReadWholeFile(Utf8Path(source.Path), bytes); !read) {
+        std::cerr << FileErrorText(source.Path, read.Fault) << '\n';
         return false;
     }
     if (bytes.size() == RadioImage::Size) {
@@ -76,10 +77,9 @@ bool LoadFile(Source& source) {
     return true;
 }
 
-bool ReadRadio(Source& source, const std::optional<std::string>& password) {
-    UnattendedOptions options;
+// The password as read and write take it: the option, the environment, or the terminal.
+bool ReadRadio(Source& source, UnattendedOptions options) {
     options.Port = source.Path;
-    options.Password = password;
     Workspace ws = NewWorkspace(0);
     if (!RunUnattendedRead(ws, source.Image, options, std::cerr).Ok) return false;
     source.Set = ws.Working;
@@ -109,14 +109,14 @@ int RunDiff(const std::vector<std::string>& argv) {
     int band = 0, exitCode = 0;
     bool bandGiven = false;
     if (!BandOption(args, band, bandGiven, kUsage, exitCode)) return exitCode;
-    std::optional<std::string> password;
-    if (std::string p; args.Value("--password", p)) password = p;
+    UnattendedOptions link;
+    ReadPasswordOption(args, link);
 
     for (auto& s : sources) {
         if (!s.IsPort && !LoadFile(s)) return ExitCannotCompare;
     }
     for (auto& s : sources) {
-        if (s.IsPort && !ReadRadio(s, password)) {
+        if (s.IsPort && !ReadRadio(s, link)) {
             std::cerr << s.Label() << ": the radio could not be read\n";
             return ExitCannotCompare;
         }

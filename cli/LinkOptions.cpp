@@ -11,16 +11,24 @@ namespace {
 
 constexpr const char* kPasswordVariable = "ZR5920_PASSWORD";
 
-// Read from the terminal with its echo off, so the password never shows on the screen or in
-// the scroll-back.
+// Asked on the terminal itself with its echo off: the password never shows on the screen or
+// in the scroll-back, and the question is seen even when standard error goes to a file.
 std::optional<std::string> PromptPassword() {
-    std::cerr << "Programming password: " << std::flush;
-    auto line = ReadLineWithoutEcho();
-    if (!line) std::cerr << '\n';
-    return line;
+    return AskOnTerminalWithoutEcho("Programming password: ");
 }
 
 }  // namespace
+
+void ReadPasswordOption(const Args& args, UnattendedOptions& options) {
+    std::string password;
+    if (args.Value("--password", password)) {
+        options.Password = password;
+    } else if (const char* env = std::getenv(kPasswordVariable)) {
+        options.Password = std::string(env);
+    } else if (StdinIsTerminal()) {
+        options.PasswordPrompt = PromptPassword;
+    }
+}
 
 std::vector<std::string> LinkValueOptions() { return {"--port", "--password", "--retries"}; }
 
@@ -33,18 +41,12 @@ bool ReadLinkOptions(const Args& args, UnattendedOptions& options, std::string& 
         problem = "--port is needed";
         return false;
     }
-    std::string password;
-    if (args.Value("--password", password)) {
-        options.Password = password;
-    } else if (const char* env = std::getenv(kPasswordVariable)) {
-        options.Password = std::string(env);
-    } else if (StdinIsTerminal()) {
-        options.PasswordPrompt = PromptPassword;
-    }
+    ReadPasswordOption(args, options);
     options.Retries = DefaultRetries;
     bool ok = true;
-    if (args.IntValue("--retries", options.Retries, ok) && (!ok || options.Retries < 0)) {
-        problem = "--retries needs a count of 0 or more";
+    if (args.IntValue("--retries", options.Retries, ok) &&
+        (!ok || options.Retries < 0 || options.Retries > MaxRetries)) {
+        problem = "--retries takes a count from 0 to " + std::to_string(MaxRetries);
         return false;
     }
     if (!args.Has("--quiet") && StderrIsTerminal()) options.ProgressOut = &std::cerr;

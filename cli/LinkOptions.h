@@ -13,6 +13,8 @@ namespace zr::cli {
 class Args;
 
 inline constexpr int DefaultRetries = 5;
+// More would keep a dead line busy for hours: each try already sends a block three times.
+inline constexpr int MaxRetries = 100;
 
 // The value options and flags to add to a command's own.
 std::vector<std::string> LinkValueOptions();
@@ -21,7 +23,10 @@ std::vector<std::string> LinkFlags();
 std::string LinkUsage();
 
 // Fills `options` from the arguments and the environment; false with `problem` set when the
-// port is missing or --retries is not a count.
+// port is missing or --retries is not a count of 0 to MaxRetries.
 bool ReadLinkOptions(const Args& args, UnattendedOptions& options, std::string& problem);
+// Only the password: --password, else ZR5920_PASSWORD, else a prompt on the terminal when
+// standard input is one.
+void ReadPasswordOption(const Args& args, UnattendedOptions& options);
 
 }  // namespace zr::cli

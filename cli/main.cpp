@@ -13,8 +13,10 @@ void PrintHelp(std::ostream& out) {
         out << "  zr5920 " << c.Usage << "\n      " << c.Summary << '\n';
     }
     out << "\nWith a radio: the password may also come from ZR5920_PASSWORD, or is asked for on a\n"
-           "terminal; --retries N tries a block that gets no answer N more times (default 5);\n"
-           "progress shows on a terminal unless --quiet.\n";
+           "terminal; --retries N (0 to 100, default 5) tries a block that gets no answer N more\n"
+           "times. Each try sends the block up to three times (the link itself resends it twice),\n"
+           "so even --retries 0 sends an unanswered block three times. Progress shows on a\n"
+           "terminal unless --quiet.\n";
     out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
            "(diff: 0 equal, 1 different, 2 usage error, 3 a side could not be read).\n";
 }

@@ -179,12 +179,30 @@ std::string LinkSessions::WriteFailureText(const action::Finished& result) const
     }
     line(texts_.Text(linktext::PartlyWritten));
     if (backups_) {
+        // A folder is named only when there is something in it to write back.
         const auto last = LastBackupFile();
-        auto named = texts_.Text(last.empty() ? linktext::BackupsFolder : linktext::LastReadBackup);
+        const bool earlier = last.empty() && backups_->HoldsBackup();
+        auto named = texts_.Text(!last.empty() ? linktext::LastReadBackup
+                                 : earlier     ? linktext::BackupsFolder
+                                               : linktext::NoBackupYet);
         if (auto at = named.find("%1"); at != std::string::npos) {
             named.replace(at, 2, last.empty() ? backups_->Folder() : last);
         }
         line(named);
+    }
+    return text;
+}
+
+// Why a session with a password ended, under the failure text: the user must know whether
+// to type it again or to find the right one.
+std::string LinkSessions::FailureText(SessionKind kind, const action::Finished& result) const {
+    std::string text = kind == SessionKind::Write  ? WriteFailureText(result)
+                       : kind == SessionKind::Read ? texts_.Text(linktext::ReadFailed)
+                                                   : texts_.Text(linktext::EmbeddedFailed);
+    if (result.Reason == FinishReason::PasswordRefused) {
+        const auto reason = texts_.Text(entered_.empty() ? linktext::PasswordNotEntered
+                                                         : linktext::PasswordNotTheRadios);
+        if (!reason.empty()) text += (text.empty() ? "" : "\n") + reason;
     }
     return text;
 }
@@ -207,11 +225,8 @@ void LinkSessions::Finished(const action::Finished& result) {
 
     if (result.Ok) {
         Succeeded(kind);
-    } else if (kind == SessionKind::Write) {
-        prompter_.Show(WriteFailureText(result), PromptIcon::Critical);
     } else {
-        int text = kind == SessionKind::Read ? linktext::ReadFailed : linktext::EmbeddedFailed;
-        prompter_.Show(texts_.Text(text), PromptIcon::Critical);
+        prompter_.Show(FailureText(kind, result), PromptIcon::Critical);
     }
     if (OnEnded) OnEnded(kind, result.Ok);
 }

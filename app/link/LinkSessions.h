@@ -84,6 +84,7 @@ class LinkSessions : private LinkListener {
     void VerifyStarted() override;
     void FrameSent() override;
     std::string WriteFailureText(const action::Finished& result) const;
+    std::string FailureText(SessionKind kind, const action::Finished& result) const;
     void Finished(const action::Finished& result) override;
     void Succeeded(SessionKind kind);
 

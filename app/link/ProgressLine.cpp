@@ -28,7 +28,7 @@ std::string ProgressLineText(const ProgressSnapshot& s) {
     }
     text += "  " + MinutesSeconds(s.ElapsedSeconds) + " spent";
     if (s.Total > 0 && s.Done > 0 && s.Done <= s.Total) {
-        const double left = s.ElapsedSeconds / s.Done * (s.Total - s.Done);
+        const double left = s.ElapsedSeconds / s.Done * (s.Total - s.Done + s.LaterBlocks);
         text += ", about " + MinutesSeconds(left) + " left";
     }
     return text;
@@ -37,13 +37,15 @@ std::string ProgressLineText(const ProgressSnapshot& s) {
 ProgressLine::ProgressLine(std::ostream* out, std::function<double()> clock)
     : out_(out), clock_(std::move(clock)) {}
 
-void ProgressLine::Show(const std::string& phase, int percent, int done, int total) {
+void ProgressLine::Show(const std::string& phase, int percent, int done, int total,
+                        int laterBlocks) {
     if (!out_) return;
     if (phase != phase_) {
         phase_ = phase;
         phaseStart_ = clock_();
     }
-    auto text = ProgressLineText({phase, percent, done, total, clock_() - phaseStart_});
+    auto text =
+        ProgressLineText({phase, percent, done, total, clock_() - phaseStart_, laterBlocks});
     const auto length = text.size();
     // A shorter text than the one before must cover all of it.
     if (length < shown_) text.append(shown_ - length, ' ');

@@ -13,6 +13,12 @@
 namespace zr {
 namespace {
 
+// "<stamp>.img" or "<stamp>.dat", the stem in the first group.
+const QRegularExpression& BackupName() {
+    static const QRegularExpression name(QStringLiteral("^(\\d{8}-\\d{6}(-\\d+)?)\\.(img|dat)$"));
+    return name;
+}
+
 std::string Stamp(std::time_t when) {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(when))
         .toString(QStringLiteral("yyyyMMdd-HHmmss"))
@@ -53,9 +59,17 @@ std::string ReadBackups::Keep(const RadioImage& image, const RadioDataSet& set, 
     return stem;
 }
 
+bool ReadBackups::HoldsBackup() const {
+    const QDir dir(QString::fromStdString(folder_));
+    for (const auto& file : dir.entryList(QDir::Files)) {
+        if (BackupName().match(file).hasMatch()) return true;
+    }
+    return false;
+}
+
 void ReadBackups::Prune() const {
     QDir dir(QString::fromStdString(folder_));
-    static const QRegularExpression name(QStringLiteral("^(\\d{8}-\\d{6}(-\\d+)?)\\.(img|dat)$"));
+    const QRegularExpression& name = BackupName();
     // Stems sort by time once the same-second counter is compared as a number.
     struct Stem {
         QString base;

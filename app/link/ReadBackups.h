@@ -23,6 +23,8 @@ class ReadBackups {
     // The stem of the files written, or empty on failure (nothing half-written stays).
     std::string Keep(const RadioImage& image, const RadioDataSet& set, std::time_t when);
     const std::string& Folder() const { return folder_; }
+    // Whether the folder holds a backup at all (it does not exist before the first read).
+    bool HoldsBackup() const;
 
   private:
     void Prune() const;

@@ -28,6 +28,9 @@ inline constexpr int VerifyDiffers = 8502;
 inline constexpr int LastReadBackup = 8503;
 inline constexpr int BackupsFolder = 8504;
 inline constexpr int BackupKept = 8505;
+inline constexpr int NoBackupYet = 8752;
+inline constexpr int PasswordNotTheRadios = 8753;
+inline constexpr int PasswordNotEntered = 8754;
 inline constexpr std::string_view SaveBeforeRead = "9001";
 }  // namespace linktext
 

@@ -40,6 +40,16 @@ std::string FallbackText(int key) {
         case linktext::VerifyDiffers:
             return "Reading the radio back found blocks that differ from what was written "
                    "(addresses):";
+        case linktext::LastReadBackup:
+            return "The last read of this radio is kept in the backups folder as %1";
+        case linktext::BackupsFolder:
+            return "Earlier reads of radios are kept in the backups folder %1";
+        case linktext::NoBackupYet:
+            return "No read of a radio has been kept as a backup yet.";
+        case linktext::PasswordNotTheRadios:
+            return "The programming password entered is not the radio's.";
+        case linktext::PasswordNotEntered:
+            return "No programming password was entered, and the radio holds one.";
         default:
             return {};
     }
@@ -104,10 +114,12 @@ class WindowlessHost : public SessionHost {
     void SetProgressValue(int percent) override {
         if (!Sessions) return;
         const auto& machine = Sessions->Machine();
-        const char* phase = machine.Verifying()                  ? "Verifying"
-                            : Sessions->Kind() == SessionKind::Write ? "Writing"
-                                                                     : "Reading";
-        progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal());
+        const bool writing = Sessions->Kind() == SessionKind::Write && !machine.Verifying();
+        const char* phase = machine.Verifying() ? "Verifying" : writing ? "Writing" : "Reading";
+        // A verified write reads every block back after it: that time is still to come.
+        const int later =
+            writing && Sessions->VerifyAfterWrite() ? machine.BlocksTotal() : 0;
+        progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal(), later);
     }
     void CloseProgress() override { progress_.Clear(); }
     void EmbeddedReadProgress(int done, int total) override {
@@ -117,16 +129,15 @@ class WindowlessHost : public SessionHost {
                                            const std::string& entered) override {
         progress_.Clear();
         // One typed try, as in the password dialog; a password given beforehand is not
-        // second-guessed.
+        // second-guessed. Why the session then fails, the session's own message says.
         if (!given_ && prompt_ && !prompted_) {
             prompted_ = true;
             if (auto typed = prompt_()) return typed;
         }
-        out_ << (entered.empty()
-                     ? "The radio is protected by a programming password: give it with "
-                       "--password or ZR5920_PASSWORD."
-                     : "The programming password given is not the radio's.")
-             << '\n';
+        if (entered.empty() && !prompted_) {
+            out_ << "The radio is protected by a programming password: give it with --password "
+                    "or ZR5920_PASSWORD.\n";
+        }
         return std::nullopt;
     }
     void SaveData() override {}
@@ -163,8 +174,8 @@ UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& 
         return true;
     };
     ReadBackups backups;
-    // Only a read keeps a backup; a write's failure message names none.
-    if (options.KeepBackup && kind == Kind::Read) sessions.SetBackups(&backups);
+    // Only a read keeps a backup; a write's failure message says where earlier ones are.
+    if (options.KeepBackup && kind != Kind::Embedded) sessions.SetBackups(&backups);
     if (options.Password && !AcceptedText(ProgrammingPasswordRule(), *options.Password)) {
         // The password box would never have taken it, so the radio cannot hold it.
         messages << "The password is at most 4 printable ASCII characters.\n";

@@ -70,5 +70,25 @@ TEST(DiffWithRadio, ARadioThatCannotBeReadIsNoDifference) {
     EXPECT_NE(result.Err.find("could not be read"), std::string::npos) << result.Err;
 }
 
+// The password comes as read and write take it; a radio that wants one and gets none says how
+// to give it.
+TEST(DiffWithRadio, TakesThePasswordFromTheEnvironment) {
+    TempDir dir;
+    const auto file = dir.File("file.dat");
+    MakeDataFile(dir, file, {1});
+    ASSERT_EQ(RunZr5920(dir, {"encode", file, dir.File("radio.img")}).ExitCode, 0);
+    SimulatedRadio radio(dir, {"--password", "12"});
+    ASSERT_FALSE(radio.Port().empty());
+    auto opened = RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "12"}});
+    EXPECT_EQ(opened.ExitCode, 0) << opened.Err;
+    EXPECT_EQ(opened.Out, "");
+    auto wrong = RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "34"}});
+    EXPECT_EQ(wrong.ExitCode, 3);
+    EXPECT_NE(wrong.Err.find("The programming password entered is not the radio's."), std::string::npos)
+        << wrong.Err;
+    EXPECT_EQ(wrong.Err.find("give it with"), std::string::npos) << wrong.Err;
+    radio.Stop();
+}
+
 }  // namespace
 }  // namespace zr::e2e

@@ -100,10 +100,11 @@ TEST_F(RetriesOff, WriteFailsAndSaysSo) {
 
 TEST(RetryOption, NeedsACount) {
     TempDir dir;
-    for (const char* bad : {"-1", "many", "2x"}) {
+    // At most 100: a number too long for any count is too many, not "no number".
+    for (const char* bad : {"-1", "many", "2x", "101", "99999999999999999999"}) {
         auto result = RunZr5920(dir, {"read", "--port", "COM9", dir.File("o.dat"), "--retries", bad});
         EXPECT_EQ(result.ExitCode, 2) << bad;
-        EXPECT_TRUE(Contains(result.Err, "--retries")) << result.Err;
+        EXPECT_TRUE(Contains(result.Err, "--retries takes a count from 0 to 100")) << result.Err;
     }
 }
 
@@ -132,7 +133,34 @@ TEST_P(FailedWrite, SaysWhetherTheRadioIsPartlyWritten) {
     EXPECT_TRUE(Contains(result.Err, "Writing to the radio failed")) << result.Err;
     EXPECT_EQ(Contains(result.Err, kPartlyWritten), GetParam().blocksSent) << result.Err;
     EXPECT_EQ(Contains(result.Err, "data file is unchanged"), GetParam().blocksSent);
+    // Nothing was ever read here: no folder is named that holds nothing to write back.
+    EXPECT_EQ(Contains(result.Err, "No read of a radio has been kept as a backup yet."),
+              GetParam().blocksSent)
+        << result.Err;
+    EXPECT_FALSE(Contains(result.Err, "backups folder")) << result.Err;
     EXPECT_EQ(ReadBytes(in), before);
+}
+
+// Once a read was kept, a write that stops half-way says where it is.
+TEST(FailedWriteAfterARead, NamesTheBackupsFolder) {
+    TempDir dir;
+    WriteBytes(dir.File("radio.img"), RandomMemory(7, {1}).bytes);
+    {
+        SimulatedRadio radio(dir, {});
+        ASSERT_FALSE(radio.Port().empty());
+        auto read = RunZr5920(dir, {"read", "--port", radio.Port(), dir.File("read.dat")});
+        ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    }
+    const auto in = dir.File("in.dat");
+    MakeDataFile(dir, in, {1, 2, 3});
+    SimulatedRadio radio(dir, {"--silent-after", "30"});
+    ASSERT_FALSE(radio.Port().empty());
+    auto result = RunZr5920(dir, {"write", "--port", radio.Port(), in, "--retries", "0"});
+    radio.Stop();
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(Contains(result.Err, "Earlier reads of radios are kept in the backups folder " +
+                                         dir.File(".local/share/zr5920/backups")))
+        << result.Err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

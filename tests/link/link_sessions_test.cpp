@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/core/radio/DataFile.h"
@@ -207,7 +208,7 @@ TEST(LinkSessions, FailedReadLeavesTheWorkingSetUntouched) {
              r.radio.SetPassword("4321");
              r.prompter.Answers = {PromptAnswer::Ok};
          },
-         {T(2006)}},
+         {T(2006) + "\n" + T(8754)}},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -296,21 +297,27 @@ TEST(LinkSessions, WriteStoppedAfterItsFirstBlockSaysThePartlyWrittenRadio) {
     struct Case {
         const char* name;
         bool readFirst;
+        bool earlierBackup;  // the backups folder already holds a read
         bool verify;
         int silentAfterWrites;  // -1: never
         int silentAfterReadBacks;
         int forgetBlock;  // a read-back of it answers other data; -1: none
     };
     const Case cases[] = {
-        {"silent, no read this run", false, false, 5, -1, -1},
-        {"silent, after a read", true, false, 5, -1, -1},
-        {"verify finds a block not kept", false, true, -1, -1, 0x2000},
-        {"silent while verifying", false, true, -1, 5, -1},
+        {"silent, no read ever", false, false, false, 5, -1, -1},
+        {"silent, an earlier read kept", false, true, false, 5, -1, -1},
+        {"silent, after a read", true, false, false, 5, -1, -1},
+        {"verify finds a block not kept", false, false, true, -1, -1, 0x2000},
+        {"silent while verifying", false, true, true, -1, 5, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
         rig.ws.Band.Select(1);
+        if (c.earlierBackup) {
+            QFile kept(rig.backupDir.filePath("20240102-030405.dat"));
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        }
         if (c.readFirst) {
             rig.prompter.Answers = {PromptAnswer::Ok};
             ASSERT_TRUE(rig.sessions.Read("COM3", false));
@@ -344,8 +351,9 @@ TEST(LinkSessions, WriteStoppedAfterItsFirstBlockSaysThePartlyWrittenRadio) {
         EXPECT_FALSE(rig.endedOk);
         std::string want = T(2007);
         if (c.forgetBlock >= 0) want += "\n" + T(8502) + " 2000";
+        // The backups folder is named only when it holds a read to write back.
         want += "\n" + T(8501) + "\n" +
-                (c.readFirst ? T(8503) : T(8504));
+                (c.readFirst ? T(8503) : c.earlierBackup ? T(8504) : T(8752));
         EXPECT_EQ(rig.Messages().back(), want);
         if (c.verify) {
             EXPECT_EQ(rig.host.ProgressCaption, T(8500));
@@ -371,6 +379,35 @@ TEST(LinkSessions, PasswordIsAskedOnceAndRememberedForTheRun) {
     rig.Run();
     EXPECT_TRUE(rig.endedOk);
     EXPECT_EQ(rig.host.PasswordAsks, 1);
+}
+
+// A password that does not open the radio ends the session with the failure text and why.
+TEST(LinkSessions, APasswordThatDoesNotOpenTheRadioSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* command;
+        std::optional<std::string> typed;  // none: the dialog cancelled
+        std::string want;
+    };
+    const Case cases[] = {
+        {"wrong", "read", "9999", T(2006) + "\n" + T(8753)},
+        {"empty", "read", "", T(2006) + "\n" + T(8754)},
+        {"cancelled", "read", std::nullopt, T(2006) + "\n" + T(8754)},
+        {"wrong, write", "write", "9999", T(2007) + "\n" + T(8753)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.ws.Band.Select(1);
+        rig.radio.SetPassword("1234");
+        rig.host.PasswordAnswers = {c.typed};
+        rig.prompter.Answers = {PromptAnswer::Ok};
+        ASSERT_TRUE(std::string(c.command) == "read" ? rig.sessions.Read("COM3")
+                                                     : rig.sessions.Write("COM3"));
+        rig.Run();
+        EXPECT_FALSE(rig.endedOk);
+        EXPECT_EQ(rig.Messages().back(), c.want);
+    }
 }
 
 TEST(LinkSessions, PortThatCannotBeOpenedSaysWhy) {

@@ -21,6 +21,9 @@ TEST(ProgressLine, TextTellsPhaseShareBlocksAndTimes) {
         {{"Writing", 0, 0, 397, 1.0}, "Writing     0%  0/397 blocks  0:01 spent"},
         {{"Writing", 45, 180, 397, 12.0},
          "Writing    45%  180/397 blocks  0:12 spent, about 0:14 left"},
+        // A verified write still has every block to read back after the last one written.
+        {{"Writing", 45, 180, 397, 12.0, 397},
+         "Writing    45%  180/397 blocks  0:12 spent, about 0:41 left"},
         {{"Verifying", 99, 397, 397, 30.0},
          "Verifying  99%  397/397 blocks  0:30 spent, about 0:00 left"},
         {{"Reading", 50, 1, 2, 3725.0},

@@ -114,16 +114,19 @@ std::vector<std::string> SimulatedRadio::TracedFrames() const {
 
 std::string PortMapFile(const TempDir& dir) { return dir.File("ports.ini"); }
 
+std::vector<std::pair<std::string, std::string>> Zr5920Environment(const TempDir& dir) {
+    return {{"HOME", dir.Path()},
+            {"ZR5920_PORT_MAP", PortMapFile(dir)},
+            {"XDG_CONFIG_HOME", dir.File(".config")},
+            {"XDG_DATA_HOME", dir.File(".local/share")},
+            {"XDG_STATE_HOME", dir.File(".local/state")}};
+}
+
 ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
                         const std::vector<std::pair<std::string, std::string>>& env) {
     std::vector<std::string> argv = {Zr5920Program()};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::pair<std::string, std::string>> all = {
-        {"HOME", dir.Path()},
-        {"ZR5920_PORT_MAP", PortMapFile(dir)},
-        {"XDG_CONFIG_HOME", dir.File(".config")},
-        {"XDG_DATA_HOME", dir.File(".local/share")},
-        {"XDG_STATE_HOME", dir.File(".local/state")}};
+    auto all = Zr5920Environment(dir);
     all.insert(all.end(), env.begin(), env.end());
     return Run(argv, all);
 }

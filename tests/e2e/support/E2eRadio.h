@@ -60,8 +60,9 @@ class SimulatedRadio {
 
 // The port map ("COMn = device" lines) zr5920 reads in RunZr5920.
 std::string PortMapFile(const TempDir& dir);
-// zr5920 with HOME, the XDG folders and the port map inside `dir`, so backups and settings
-// stay there. `env` adds to that.
+// HOME, the XDG folders and the port map inside `dir`, so backups and settings stay there.
+std::vector<std::pair<std::string, std::string>> Zr5920Environment(const TempDir& dir);
+// zr5920 with that environment; `env` adds to it.
 ProcessResult RunZr5920(const TempDir& dir, const std::vector<std::string>& args,
                         const std::vector<std::pair<std::string, std::string>>& env = {});
 
