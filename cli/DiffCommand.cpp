@@ -86,13 +86,11 @@ bool ReadRadio(Source& source, UnattendedOptions options) {
     return true;
 }
 
-// English texts from the programming application's language file, found as export-epm finds
-// it; without one a text shows as its key.
-TextLookup EnglishTexts() {
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdU16String();
+// English texts from the programming application's language file in `resources`, found as
+// export-epm finds it.
+TextLookup EnglishTexts(const std::filesystem::path& resources) {
     ProgramSettings settings;
-    settings.ProgramFolder = FindResourceFolder(programFolder).value_or(programFolder);
+    settings.ProgramFolder = resources;
     settings.LanguageIndex = EnglishLanguage;
     settings.LanguageFile = std::string(EnglishLanguageFile);
     return [settings](int key) { return LanguageTexts(settings).LangText(key); };
@@ -109,6 +107,15 @@ int RunDiff(const std::vector<std::string>& argv) {
     int band = 0, exitCode = 0;
     bool bandGiven = false;
     if (!BandOption(args, band, bandGiven, kUsage, exitCode)) return exitCode;
+    // Without the texts every line would show language keys: nothing is compared (and no radio
+    // read) rather than print those, and the status is not "different".
+    const std::filesystem::path programFolder =
+        QCoreApplication::applicationDirPath().toStdU16String();
+    const auto resources = FindResourceFolder(programFolder);
+    if (!resources) {
+        std::cerr << MissingResourcesMessage(programFolder) << '\n';
+        return ExitCannotCompare;
+    }
     UnattendedOptions link;
     ReadPasswordOption(args, link);
 
@@ -133,7 +140,8 @@ int RunDiff(const std::vector<std::string>& argv) {
 
     CompareOptions options;
     for (const auto& s : sources) options.ImageOnly |= s.IsPort || s.IsImage;
-    const auto diffs = CompareDataSets(sources[0].Set, sources[1].Set, options, EnglishTexts());
+    const auto diffs =
+        CompareDataSets(sources[0].Set, sources[1].Set, options, EnglishTexts(*resources));
     for (const auto& d : diffs) {
         std::cout << d.Where << ", " << d.Field << ": " << Quoted(d.A) << " | " << Quoted(d.B)
                   << '\n';
@@ -146,7 +154,7 @@ Registration reg({"diff", kUsage,
                   "image (decoded onto a new data set of band N, else of the other side's band) "
                   "or the radio on PORT (read, kept only as the usual backup). One line each: "
                   "where, field: \"A\" | \"B\". Exit 0 equal, 1 different, 2 usage error, "
-                  "3 a side could not be read.",
+                  "3 a side (or the language texts) could not be read.",
                   RunDiff});
 
 }  // namespace

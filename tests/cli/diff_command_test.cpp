@@ -2,6 +2,7 @@
 // the grid's and the dialogs' English texts, exit 0 equal, 1 different, 2 usage, 3 unreadable.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,6 +135,23 @@ TEST_F(DiffCommand, SettingsBlocksNameThemselves) {
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out.rfind(c.line, 0), 0u) << run.Out;
     }
+}
+
+// Without its language texts diff would print keys instead of field names: it compares
+// nothing, names the folders it looked in, and does not say "different".
+TEST_F(DiffCommand, WithoutLanguageTextsNothingIsCompared) {
+    const std::filesystem::path alone = dir_.Path() / "alone" / "zr5920";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(Zr5920Path(), alone);
+    auto changed = ReadFile(dir_ / "a.dat");
+    changed[10640 + 28] = 2;  // channel slot 0's power
+    WriteFile(dir_ / "b.dat", changed);
+    ASSERT_EQ(Run({"diff", "a.dat", "b.dat"}).Status, 1);
+    const auto run = RunProgram(alone, {"diff", "a.dat", "b.dat"}, dir_.Path());
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("language/english.ini"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(alone.parent_path().string()), std::string::npos) << run.Err;
 }
 
 TEST_F(DiffCommand, UsageAndUnreadableSidesHaveTheirOwnStatus) {
