@@ -130,6 +130,31 @@ TEST(LinkSessions, ReadReplacesTheWorkingSetAndAdoptsTheRadioBand) {
     EXPECT_FALSE(IsModified(rig.ws));
 }
 
+// The window's read: the working set holds its channels in the order New gives them (VFO1, VFO2,
+// TRF, 1, 2) while the radio lists them by number; each keeps its own step.
+TEST(LinkSessions, ReadKeepsEachChannelsStepByItsNumber) {
+    Rig rig;
+    const std::pair<int, std::int16_t> steps[] = {{201, 0}, {202, 2}, {203, 8}, {1, 6}, {2, 3}};
+    auto& channels = rig.ws.Working.Channels;
+    for (const auto& [number, step] : steps) {
+        for (int i = 0; i < rig.ws.Working.Data.ChannelCount; ++i) {
+            if (channels[i].Number == number) channels[i].Step = step;
+        }
+    }
+    TakeSnapshot(rig.ws);
+    rig.prompter.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(rig.sessions.Read("COM3"));
+    rig.Run();
+    ASSERT_TRUE(rig.endedOk);
+    ASSERT_EQ(rig.ws.Working.Data.ChannelCount, 5);
+    for (const auto& [number, step] : steps) {
+        const auto it = std::find_if(channels.begin(), channels.begin() + 5,
+                                     [n = number](const ChannelRecord& r) { return r.Number == n; });
+        ASSERT_NE(it, channels.begin() + 5) << number;
+        EXPECT_EQ(it->Step, step) << "channel " << number;
+    }
+}
+
 TEST(LinkSessions, ReadKeepsWhatWasReceivedInTheBackupFolder) {
     Rig rig;
     // Bytes no decoder would leave as they are: the backup must hold them as received.
