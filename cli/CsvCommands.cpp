@@ -33,7 +33,8 @@ std::string OutcomeWord(CsvRowOutcome outcome) {
 void PrintReport(const CsvImportPlan& plan) {
     if (!plan.MissingColumns.empty()) {
         std::string columns;
-        for (const auto& column : plan.MissingColumns) columns += (columns.empty() ? "" : ", ") + column;
+        for (const auto& column : plan.MissingColumns)
+            columns += (columns.empty() ? "" : ", ") + column;
         std::cerr << "Columns the file does not have: " << columns
                   << ". Those fields take a new channel's values.\n";
     }

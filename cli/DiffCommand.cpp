@@ -8,10 +8,10 @@
 #include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "app/startup/LanguageTexts.h"
-#include "cli/ResourceFolder.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 #include "cli/LinkOptions.h"
+#include "cli/ResourceFolder.h"
 
 namespace zr::cli {
 namespace {

@@ -30,8 +30,8 @@ int RunRead(const std::vector<std::string>& argv) {
     std::vector<std::string> outputs = {out};
     if (!imagePath.empty()) outputs.push_back(imagePath);
     // Refused before the radio is read, so a wrong name costs no session.
-    if (const auto problem = OutputsProblem(outputs, withBase ? std::vector{base}
-                                                              : std::vector<std::string>{});
+    if (const auto problem =
+            OutputsProblem(outputs, withBase ? std::vector{base} : std::vector<std::string>{});
         !problem.empty()) {
         return Fail(problem);
     }

@@ -18,7 +18,8 @@ void PrintHelp(std::ostream& out) {
            "so even --retries 0 sends an unanswered block three times. Progress shows on a\n"
            "terminal unless --quiet.\n";
     out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
-           "(diff: 0 equal, 1 different, 2 usage error, 3 a side or the texts could not be read).\n";
+           "(diff: 0 equal, 1 different, 2 usage error, 3 a side or the texts could not be "
+           "read).\n";
 }
 
 }  // namespace

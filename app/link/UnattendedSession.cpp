@@ -117,8 +117,7 @@ class WindowlessHost : public SessionHost {
         const bool writing = Sessions->Kind() == SessionKind::Write && !machine.Verifying();
         const char* phase = machine.Verifying() ? "Verifying" : writing ? "Writing" : "Reading";
         // A verified write reads every block back after it: that time is still to come.
-        const int later =
-            writing && Sessions->VerifyAfterWrite() ? machine.BlocksTotal() : 0;
+        const int later = writing && Sessions->VerifyAfterWrite() ? machine.BlocksTotal() : 0;
         progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal(), later);
     }
     void CloseProgress() override { progress_.Clear(); }

@@ -85,18 +85,20 @@ TEST_F(CsvCommands, ARefusedRowWritesNothingUnlessSkipBad) {
 TEST_F(CsvCommands, ARowMakesItsChannelAfreshAndTheReportNamesTheMissingColumns) {
     WriteFile(dir_ / "low.csv", "Location,Frequency,Power,Mode,TStep\r\n1,435.5,Low,FM,25\r\n");
     ASSERT_EQ(Run({"csv-import", "a.dat", "low.csv", "low.dat"}).Status, 0);
-    ASSERT_NE(ChannelRows("low.dat").find("1,,435.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,FM,25.00,,Low"),
+    ASSERT_NE(ChannelRows("low.dat").find(
+                  "1,,435.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,FM,25.00,,Low"),
               std::string::npos);
 
     WriteFile(dir_ / "short.csv", "Location,Name,Frequency\r\n1,NEW,438\r\n");
     const auto run = Run({"csv-import", "low.dat", "short.csv", "out.dat"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Err,
-              "Columns the file does not have: Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, "
-              "DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power. Those fields take a new "
-              "channel's values.\n"
-              "line 2, location 1: imported\n"
-              "1 imported, 0 adjusted, 0 refused, 0 skipped.\n");
+    EXPECT_EQ(
+        run.Err,
+        "Columns the file does not have: Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, "
+        "DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power. Those fields take a new "
+        "channel's values.\n"
+        "line 2, location 1: imported\n"
+        "1 imported, 0 adjusted, 0 refused, 0 skipped.\n");
     EXPECT_EQ(ChannelRows("out.dat"),
               "1,NEW,438.000000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n"
               "2,,146.500000,,0.000000,,62.5,62.5,021,NN,021,Tone->Tone,NFM,5.00,,High,,,,,\r\n");
@@ -114,7 +116,8 @@ TEST_F(CsvCommands, AUtf16ListIsRead) {
     WriteFile(dir_ / "bare.csv", utf16.substr(2));
     const auto bare = Run({"csv-import", "a.dat", "bare.csv", "bare.dat"});
     EXPECT_EQ(bare.Status, 1);
-    EXPECT_NE(bare.Err.find("bare.csv: the file is UTF-16 text without a byte-order mark"), std::string::npos)
+    EXPECT_NE(bare.Err.find("bare.csv: the file is UTF-16 text without a byte-order mark"),
+              std::string::npos)
         << bare.Err;
 }
 
@@ -146,13 +149,24 @@ TEST_F(CsvCommands, UnreadableInputsAndUsageErrors) {
         std::string err;  // the start of what is said
     };
     const Case cases[] = {
-        {{"csv-import", "a.dat", "missing.csv", "b.dat"}, 1, "missing.csv: file error. The file or its folder does not exist.\n"},
-        {{"csv-import", "a.dat", "noheader.csv", "b.dat"}, 1,
+        {{"csv-import", "a.dat", "missing.csv", "b.dat"},
+         1,
+         "missing.csv: file error. The file or its folder does not exist.\n"},
+        {{"csv-import", "a.dat", "noheader.csv", "b.dat"},
+         1,
          "noheader.csv: line 1: the header names no Location and Frequency columns\n"},
-        {{"csv-import", "a.dat", "open.csv", "b.dat"}, 1, "open.csv: line 2: a quoted field is not closed\n"},
-        {{"csv-import", "missing.dat", "list.csv", "b.dat"}, 1, "missing.dat: file error. The file or its folder does not exist.\n"},
-        {{"csv-export", "missing.dat", "b.csv"}, 1, "missing.dat: file error. The file or its folder does not exist.\n"},
-        {{"csv-export", "a.dat", "nofolder/b.csv"}, 1, "nofolder/b.csv: file error. The file or its folder does not exist.\n"},
+        {{"csv-import", "a.dat", "open.csv", "b.dat"},
+         1,
+         "open.csv: line 2: a quoted field is not closed\n"},
+        {{"csv-import", "missing.dat", "list.csv", "b.dat"},
+         1,
+         "missing.dat: file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "missing.dat", "b.csv"},
+         1,
+         "missing.dat: file error. The file or its folder does not exist.\n"},
+        {{"csv-export", "a.dat", "nofolder/b.csv"},
+         1,
+         "nofolder/b.csv: file error. The file or its folder does not exist.\n"},
         {{"csv-import", "a.dat", "list.csv"}, 2, "usage: csv-import IN.dat LIST.csv OUT.dat"},
         {{"csv-import", "a.dat", "list.csv", "b.dat", "--all"}, 2, "usage: csv-import"},
         {{"csv-export", "a.dat"}, 2, "usage: csv-export IN.dat OUT.csv\n"},

@@ -35,7 +35,8 @@ class FileCommands : public ::testing::Test {
     // A 16-bit member of channel slot `slot` in a data file's bytes.
     static int SlotMember(const std::string& bytes, std::size_t slot, std::size_t offset) {
         const auto at = FirstSlotOffset + SlotSize * slot + offset;
-        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                           << 8;
     }
     static void SetSlotMember(std::string& bytes, std::size_t slot, std::size_t offset, int value) {
         const auto at = FirstSlotOffset + SlotSize * slot + offset;
@@ -85,7 +86,8 @@ TEST_F(FileCommands, DecodeOntoABaseKeepsEachChannelsStep) {
     const int expected[][2] = {{1, 6}, {2, 3}, {201, 0}, {202, 2}, {203, 8}};
     for (std::size_t slot = 0; slot < 5; ++slot) {
         EXPECT_EQ(SlotMember(out, slot, NumberAt), expected[slot][0]);
-        EXPECT_EQ(SlotMember(out, slot, StepAt), expected[slot][1]) << "channel " << expected[slot][0];
+        EXPECT_EQ(SlotMember(out, slot, StepAt), expected[slot][1])
+            << "channel " << expected[slot][0];
     }
 }
 
@@ -102,7 +104,8 @@ TEST_F(FileCommands, FailuresSayTheProgramsOwnTextAndWriteNothing) {
          "missing.img: file error. The file or its folder does not exist.\n"},
         {{"decode", "a.img", "x.dat", "--base", "missing.dat"},
          "missing.dat: file error. The file or its folder does not exist.\n"},
-        {{"decode", "a.img", "no/x.dat"}, "no/x.dat: file error. The file or its folder does not exist.\n"},
+        {{"decode", "a.img", "no/x.dat"},
+         "no/x.dat: file error. The file or its folder does not exist.\n"},
     };
     const auto before = dir_.Names();
     for (const auto& c : cases) {

@@ -79,12 +79,15 @@ TEST(DiffWithRadio, TakesThePasswordFromTheEnvironment) {
     ASSERT_EQ(RunZr5920(dir, {"encode", file, dir.File("radio.img")}).ExitCode, 0);
     SimulatedRadio radio(dir, {"--password", "12"});
     ASSERT_FALSE(radio.Port().empty());
-    auto opened = RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "12"}});
+    auto opened =
+        RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "12"}});
     EXPECT_EQ(opened.ExitCode, 0) << opened.Err;
     EXPECT_EQ(opened.Out, "");
-    auto wrong = RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "34"}});
+    auto wrong =
+        RunZr5920(dir, {"diff", file, "--port", radio.Port()}, {{"ZR5920_PASSWORD", "34"}});
     EXPECT_EQ(wrong.ExitCode, 3);
-    EXPECT_NE(wrong.Err.find("The programming password entered is not the radio's."), std::string::npos)
+    EXPECT_NE(wrong.Err.find("The programming password entered is not the radio's."),
+              std::string::npos)
         << wrong.Err;
     EXPECT_EQ(wrong.Err.find("give it with"), std::string::npos) << wrong.Err;
     radio.Stop();

@@ -28,7 +28,8 @@ long long NowMs() {
 // with standard error sent to a file.
 class TerminalRun {
   public:
-    TerminalRun(const TempDir& dir, const std::vector<std::string>& args, const std::string& errFile) {
+    TerminalRun(const TempDir& dir, const std::vector<std::string>& args,
+                const std::string& errFile) {
         std::vector<std::string> argv = {Zr5920Program()};
         argv.insert(argv.end(), args.begin(), args.end());
         pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
@@ -136,7 +137,8 @@ TEST(PasswordPrompt, AsksOnTheTerminalAndSaysWhyAnAnswerDidNotOpenTheRadio) {
         EXPECT_EQ(said.find("Programming password"), std::string::npos) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         // The answer was never shown.
-        if (!c.typed.empty()) EXPECT_EQ(run.Screen().find(c.typed), std::string::npos) << run.Screen();
+        if (!c.typed.empty())
+            EXPECT_EQ(run.Screen().find(c.typed), std::string::npos) << run.Screen();
     }
 }
 

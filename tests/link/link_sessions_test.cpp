@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/core/base/ScriptedPrompter.h"
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/ImageCodec.h"
-#include "app/core/base/ScriptedPrompter.h"
 #include "app/link/LinkSessions.h"
 #include "support/SessionFakes.h"
 
@@ -148,8 +148,9 @@ TEST(LinkSessions, ReadKeepsEachChannelsStepByItsNumber) {
     ASSERT_TRUE(rig.endedOk);
     ASSERT_EQ(rig.ws.Working.Data.ChannelCount, 5);
     for (const auto& [number, step] : steps) {
-        const auto it = std::find_if(channels.begin(), channels.begin() + 5,
-                                     [n = number](const ChannelRecord& r) { return r.Number == n; });
+        const auto it =
+            std::find_if(channels.begin(), channels.begin() + 5,
+                         [n = number](const ChannelRecord& r) { return r.Number == n; });
         ASSERT_NE(it, channels.begin() + 5) << number;
         EXPECT_EQ(it->Step, step) << "channel " << number;
     }
@@ -378,7 +379,9 @@ TEST(LinkSessions, WriteStoppedAfterItsFirstBlockSaysThePartlyWrittenRadio) {
         if (c.forgetBlock >= 0) want += "\n" + T(8502) + " 2000";
         // The backups folder is named only when it holds a read to write back.
         want += "\n" + T(8501) + "\n" +
-                (c.readFirst ? T(8503) : c.earlierBackup ? T(8504) : T(8752));
+                (c.readFirst       ? T(8503)
+                 : c.earlierBackup ? T(8504)
+                                   : T(8752));
         EXPECT_EQ(rig.Messages().back(), want);
         if (c.verify) {
             EXPECT_EQ(rig.host.ProgressCaption, T(8500));

@@ -75,26 +75,26 @@ enum class CsvRowOutcome { Imported, Adjusted, Refused, Skipped };
 // Why a row was adjusted, refused or skipped. Values are the file's texts or what was kept.
 enum class CsvReasonKind {
     // adjusted
-    NameChanged,         // Value: the file's name, Kept: the stored one
-    FrequencyCut,        // Column, Value; Kept: the stored MHz
-    UserTone,            // Column, Value; Kept: the user-defined tone stored
-    StepNotOffered,      // Value; Kept: the step kept (kHz)
-    PowerUnknown,        // Value; Kept: the power kept
-    PriorityScan,        // Skip "P": scanned, the radio has no priority channel here
+    NameChanged,     // Value: the file's name, Kept: the stored one
+    FrequencyCut,    // Column, Value; Kept: the stored MHz
+    UserTone,        // Column, Value; Kept: the user-defined tone stored
+    StepNotOffered,  // Value; Kept: the step kept (kHz)
+    PowerUnknown,    // Value; Kept: the power kept
+    PriorityScan,    // Skip "P": scanned, the radio has no priority channel here
     // refused
-    NotANumber,          // Column, Value
-    UnknownValue,        // Column, Value
+    NotANumber,    // Column, Value
+    UnknownValue,  // Column, Value
     NoFrequency,
-    RxOutOfBand,         // Value; Kept: the band's ranges
-    TxOutOfBand,         // Value: the transmit MHz; Kept: the band's ranges
-    OffsetTooLarge,      // Value
-    BadDcsCode,          // Column, Value
-    ToneOutOfRange,      // Column, Value: a tone outside 50.0..260.0 Hz
-    TwoUserTones,        // Value: one tone, Kept: the other
-    DuplicateLocation,   // Value: the line that gave the location first
+    RxOutOfBand,        // Value; Kept: the band's ranges
+    TxOutOfBand,        // Value: the transmit MHz; Kept: the band's ranges
+    OffsetTooLarge,     // Value
+    BadDcsCode,         // Column, Value
+    ToneOutOfRange,     // Column, Value: a tone outside 50.0..260.0 Hz
+    TwoUserTones,       // Value: one tone, Kept: the other
+    DuplicateLocation,  // Value: the line that gave the location first
     TableFull,
     // skipped
-    NotAMemoryChannel,   // Value: the location
+    NotAMemoryChannel,  // Value: the location
 };
 
 struct CsvReason {
@@ -115,7 +115,14 @@ struct CsvImportRow {
 };
 
 // Why a file is no list the importer can read.
-enum class CsvListProblem { None, NoHeader, NoLocationColumn, OpenQuote, Utf16WithoutMark, BrokenUtf16 };
+enum class CsvListProblem {
+    None,
+    NoHeader,
+    NoLocationColumn,
+    OpenQuote,
+    Utf16WithoutMark,
+    BrokenUtf16
+};
 
 struct CsvImportPlan {
     bool Readable = false;

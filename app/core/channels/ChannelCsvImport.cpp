@@ -10,8 +10,8 @@
 #include "app/core/channels/ChannelEditRules.h"
 #include "app/core/channels/ChannelTableOps.h"
 #include "app/core/channels/ChannelValueChecks.h"
-#include "app/core/channels/CsvEncoding.h"
 #include "app/core/channels/Conversions.h"
+#include "app/core/channels/CsvEncoding.h"
 #include "app/core/channels/CsvText.h"
 
 namespace zr {
@@ -149,8 +149,8 @@ class RowImport {
     bool Frequencies() {
         const std::string rxText = Text(CsvColumn::Frequency);
         if (rxText.empty()) return Refuse(CsvReasonKind::NoFrequency, CsvColumn::Frequency, {});
-        const auto rx =
-            Units(CsvColumn::Frequency, rxText, CsvReasonKind::RxOutOfBand, RangesText(bands_, false));
+        const auto rx = Units(CsvColumn::Frequency, rxText, CsvReasonKind::RxOutOfBand,
+                              RangesText(bands_, false));
         if (!rx) return false;
         const int slot = ReceiveSlotOf(UnitsToMHz(*rx), bands_);
         if (slot < 0 || *rx == 0) {
@@ -175,9 +175,10 @@ class RowImport {
         if (!plus && !minus && !split) return Refuse(CsvReasonKind::UnknownValue, CsvColumn::Duplex, duplex);
 
         const std::string offsetText = Text(CsvColumn::Offset);
-        const auto offset = Units(CsvColumn::Offset, offsetText.empty() ? "0" : offsetText,
-                                  split ? CsvReasonKind::TxOutOfBand : CsvReasonKind::OffsetTooLarge,
-                                  split ? RangesText(bands_, true) : std::string());
+        const auto offset =
+            Units(CsvColumn::Offset, offsetText.empty() ? "0" : offsetText,
+                  split ? CsvReasonKind::TxOutOfBand : CsvReasonKind::OffsetTooLarge,
+                  split ? RangesText(bands_, true) : std::string());
         if (!offset) return false;
         const std::int64_t tx = split ? *offset : plus ? *rx + *offset : *rx - *offset;
         const bool inBand = split ? InAnyTransmitRange(UnitsToMHz(tx), bands_)
@@ -395,7 +396,8 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
     const CsvBytesText decoded = CsvTextFromBytes(csvText);
     if (!decoded.Text) {
         plan.Error = decoded.Error;
-        plan.Problem = decoded.MarkMissing ? CsvListProblem::Utf16WithoutMark : CsvListProblem::BrokenUtf16;
+        plan.Problem =
+            decoded.MarkMissing ? CsvListProblem::Utf16WithoutMark : CsvListProblem::BrokenUtf16;
         return plan;
     }
     CsvParse parsed = ParseCsv(*decoded.Text);
@@ -440,9 +442,10 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
                                   ? Trim(row.Fields[locationIndex])
                                   : std::string();
         // Digits too many for a number still name no memory channel.
-        const auto location = IsNumeric(result.LocationText)
-                                  ? ParseNumber(result.LocationText).value_or(MemoryChannelCount + 1)
-                                  : std::optional<double>();
+        const auto location =
+            IsNumeric(result.LocationText)
+                ? ParseNumber(result.LocationText).value_or(MemoryChannelCount + 1)
+                : std::optional<double>();
         if (location && *location == std::floor(*location) && *location >= 1 &&
             *location <= MemoryChannelCount) {
             result.Location = static_cast<int>(*location);

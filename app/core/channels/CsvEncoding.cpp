@@ -31,7 +31,8 @@ CsvBytesText FromUtf16(std::string_view bytes, bool bigEndian) {
         const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
         return static_cast<std::uint32_t>(bigEndian ? first << 8 | second : second << 8 | first);
     };
-    if (bytes.size() % 2 != 0) return {std::nullopt, "the UTF-16 text ends in half a character", false};
+    if (bytes.size() % 2 != 0)
+        return {std::nullopt, "the UTF-16 text ends in half a character", false};
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         std::uint32_t code = unit(i);
@@ -61,8 +62,10 @@ bool LooksLikeUtf16(std::string_view bytes) {
 }  // namespace
 
 CsvBytesText CsvTextFromBytes(std::string_view bytes) {
-    if (bytes.substr(0, 2) == std::string_view("\xFF\xFE", 2)) return FromUtf16(bytes.substr(2), false);
-    if (bytes.substr(0, 2) == std::string_view("\xFE\xFF", 2)) return FromUtf16(bytes.substr(2), true);
+    if (bytes.substr(0, 2) == std::string_view("\xFF\xFE", 2))
+        return FromUtf16(bytes.substr(2), false);
+    if (bytes.substr(0, 2) == std::string_view("\xFE\xFF", 2))
+        return FromUtf16(bytes.substr(2), true);
     if (LooksLikeUtf16(bytes)) {
         return {std::nullopt,
                 "the file is UTF-16 text without a byte-order mark; save it as UTF-8, or as "

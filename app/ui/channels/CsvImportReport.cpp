@@ -106,8 +106,9 @@ CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& pla
     if (!plan.MissingColumns.empty()) {
         QStringList missing;
         for (const auto& column : plan.MissingColumns) missing << Utf8(column);
-        summary += QLatin1Char(' ') + Utf8(app.Text(MissingColumnsKey))
-                                          .replace(QLatin1String("%1"), missing.join(QLatin1String(", ")));
+        summary +=
+            QLatin1Char(' ') + Utf8(app.Text(MissingColumnsKey))
+                                   .replace(QLatin1String("%1"), missing.join(QLatin1String(", ")));
     }
     summary += QLatin1Char(' ') + Utf8(app.Text(plan.Importable() > 0 ? ConfirmKey : NothingToImportKey));
     summary_->setText(summary);

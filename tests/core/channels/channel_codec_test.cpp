@@ -385,7 +385,7 @@ TEST(DecodeChannels, MembersTheImageLacksFollowTheChannelNumber) {
         std::uint8_t reserved;
     };
     // Slot order of the base: 203, 5, 202, 1, 201 and 7 (which the radio does not hold).
-    const Held base[] = {{203, 8, 0x33}, {5, 6, 0x55}, {202, 3, 0x22},
+    const Held base[] = {{203, 8, 0x33}, {5, 6, 0x55},   {202, 3, 0x22},
                          {1, 0, 0x11},   {201, 4, 0x44}, {7, 2, 0x77}};
     RadioDataSet read;
     for (const auto& h : base) {

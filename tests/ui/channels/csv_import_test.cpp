@@ -155,7 +155,8 @@ void CsvImportTest::cancelChangesNothing() {
 void CsvImportTest::aRowMakesItsChannelAfresh() {
     UiFixture f;
     auto& channels = f.App->Ws.Working.Channels;
-    auto* one = std::find_if(channels.begin(), channels.end(), [](auto& r) { return r.Number == 1; });
+    auto* one =
+        std::find_if(channels.begin(), channels.end(), [](auto& r) { return r.Number == 1; });
     QVERIFY(one != channels.end());
     one->TxPower = 2;
     one->BusyLock = 2;
@@ -173,8 +174,9 @@ void CsvImportTest::aRowMakesItsChannelAfresh() {
             QCOMPARE(RowTexts(report.Rows(), 0), (QStringList{"2", "1", "HOME", f.Text(8309), ""}));
             QString lacks = f.Text(8751);
             QVERIFY(lacks.contains("%1"));
-            lacks.replace("%1", "Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, "
-                                "RxDtcsCode, CrossMode, Mode, TStep, Skip, Power");
+            lacks.replace("%1",
+                          "Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, "
+                          "RxDtcsCode, CrossMode, Mode, TStep, Skip, Power");
             QVERIFY2(report.Summary().text().contains(lacks), qPrintable(report.Summary().text()));
             QTest::mouseClick(&report.OkButton(), Qt::LeftButton);
         },

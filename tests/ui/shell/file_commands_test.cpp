@@ -267,8 +267,9 @@ void FileCommandsTest::saveFailureIsReported() {
     const QString reason = f.Text(reasonKey);
     QVERIFY(!reason.isEmpty());
     // The reason, and which file it was.
-    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
-             f.BuiltInText(BuiltIn::FileError) + "\n" + reason + "\n" + QString::fromStdString(path));
+    QCOMPARE(
+        QString::fromStdString(f.Prompter.Log.back().Text),
+        f.BuiltInText(BuiltIn::FileError) + "\n" + reason + "\n" + QString::fromStdString(path));
     QVERIFY(f.App->Ws.Untitled);
     QVERIFY(IsModified(f.App->Ws));
     QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
