@@ -250,7 +250,10 @@ void RadioCommandsTest::wrongPasswordFailsTheRead() {
     watcher.start(0);
 
     QVERIFY(!RunSession(window, "mnuProRead"));
-    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text), f.Text(2006));
+    // The failure says why, so the user knows to look for the right password.
+    QVERIFY(!f.Text(8753).isEmpty());
+    QCOMPARE(QString::fromStdString(f.Prompter.Log.back().Text),
+             f.Text(2006) + "\n" + f.Text(8753));
     QVERIFY(f.App->Ws.Working == before);
     QVERIFY(window.Grid().Model().CellText(10, 1).isEmpty());
 }
