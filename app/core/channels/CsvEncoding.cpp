@@ -62,10 +62,9 @@ bool LooksLikeUtf16(std::string_view bytes) {
 }  // namespace
 
 CsvBytesText CsvTextFromBytes(std::string_view bytes) {
-    if (bytes.substr(0, 2) == std::string_view("\xFF\xFE", 2))
-        return FromUtf16(bytes.substr(2), false);
-    if (bytes.substr(0, 2) == std::string_view("\xFE\xFF", 2))
-        return FromUtf16(bytes.substr(2), true);
+    const auto mark = bytes.substr(0, 2);
+    if (mark == std::string_view("\xFF\xFE", 2)) return FromUtf16(bytes.substr(2), false);
+    if (mark == std::string_view("\xFE\xFF", 2)) return FromUtf16(bytes.substr(2), true);
     if (LooksLikeUtf16(bytes)) {
         return {std::nullopt,
                 "the file is UTF-16 text without a byte-order mark; save it as UTF-8, or as "
