@@ -101,7 +101,7 @@ TEST(CompareRead, AFailedCompareIsAFailedReadAndTheNextReadIsAnOrdinaryOne) {
     ASSERT_TRUE(rig.Compare());
     EXPECT_TRUE(rig.received.empty());
     ASSERT_EQ(rig.prompter.Log.size(), 1u);
-    EXPECT_EQ(rig.prompter.Log[0].Text, "T2006");
+    EXPECT_EQ(rig.prompter.Log[0].Text, "T2006\nT8754");  // and why: no password entered
 
     rig.radio.SetPassword("");
     rig.prompter.Answers = {PromptAnswer::Ok};
