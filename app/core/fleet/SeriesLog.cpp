@@ -42,6 +42,26 @@ std::string SeriesTimeText(std::time_t time) {
     return text;
 }
 
+std::string SeriesFaultText(SeriesFault fault) {
+    switch (fault) {
+        case SeriesFault::None:
+            return {};
+        case SeriesFault::NoAnswer:
+            return "the radio stopped answering";
+        case SeriesFault::WrongModel:
+            return "another model";
+        case SeriesFault::WrongVersion:
+            return "another version";
+        case SeriesFault::WrongBand:
+            return "another band";
+        case SeriesFault::PasswordRefused:
+            return "programming password refused";
+        case SeriesFault::VerifyMismatch:
+            return "reading back found blocks that differ";
+    }
+    return {};
+}
+
 std::string SeriesResultText(const SeriesRow& row) {
     std::string text;
     switch (row.Result) {
@@ -57,7 +77,8 @@ std::string SeriesResultText(const SeriesRow& row) {
             text = "stopped";
             break;
     }
-    return row.Reason.empty() ? text : text + ": " + row.Reason;
+    const auto fault = SeriesFaultText(row.Fault);
+    return fault.empty() ? text : text + ": " + fault;
 }
 
 std::string SeriesLogHeader() {

@@ -15,6 +15,17 @@ namespace zr {
 
 enum class RadioResult { Written, Failed, AlreadyWritten, Stopped };
 
+// Why a radio was not written.
+enum class SeriesFault {
+    None,
+    NoAnswer,  // the radio stopped answering (taken off the cable, or the line failed)
+    WrongModel,
+    WrongVersion,
+    WrongBand,  // the data set is for another band
+    PasswordRefused,
+    VerifyMismatch,  // written, but reading back found blocks that differ
+};
+
 struct SeriesRow {
     int Number = 0;  // the radio's place on the cable, 1 for the first
     std::time_t Time = 0;
@@ -25,7 +36,7 @@ struct SeriesRow {
     std::string FiveToneId;
     bool Verified = false;
     RadioResult Result = RadioResult::Failed;
-    std::string Reason;  // why it failed, empty otherwise
+    SeriesFault Fault = SeriesFault::None;
 
     bool Ok() const { return Result == RadioResult::Written; }
 };
@@ -36,7 +47,9 @@ bool AlreadyWrittenInSeries(const std::vector<SeriesRow>& rows, const std::strin
 
 // "2026-12-13 07:50:02" in UTC, so that logs of different machines sort together.
 std::string SeriesTimeText(std::time_t time);
-// "written", "failed", "already written", "stopped", with the reason after a colon.
+// The English wording of a fault, for the log and the command line.
+std::string SeriesFaultText(SeriesFault fault);
+// "written", "failed", "already written", "stopped", with the fault after a colon.
 std::string SeriesResultText(const SeriesRow& row);
 
 std::string SeriesLogHeader();

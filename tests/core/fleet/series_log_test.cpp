@@ -8,7 +8,7 @@
 namespace zr {
 namespace {
 
-SeriesRow Row(std::string serial, RadioResult result, std::string reason = {}) {
+SeriesRow Row(std::string serial, RadioResult result, SeriesFault fault = SeriesFault::None) {
     SeriesRow row;
     row.Time = 1'796'000'000;  // 2026-11-30 00:53:20 UTC
     row.SerialNumber = std::move(serial);
@@ -18,7 +18,7 @@ SeriesRow Row(std::string serial, RadioResult result, std::string reason = {}) {
     row.FiveToneId = "12001";
     row.Verified = result == RadioResult::Written;
     row.Result = result;
-    row.Reason = std::move(reason);
+    row.Fault = fault;
     return row;
 }
 
@@ -26,8 +26,8 @@ TEST(SeriesLog, OneLinePerRadioWithEveryColumn) {
     const std::pair<SeriesRow, std::string> cases[] = {
         {Row("2024010100000001", RadioResult::Written),
          "2026-11-30 00:53:20,2024010100000001,R5920-P,1,101,12001,yes,written\n"},
-        {Row("", RadioResult::Failed, "the radio does not answer"),
-         "2026-11-30 00:53:20,,R5920-P,1,101,12001,no,failed: the radio does not answer\n"},
+        {Row("", RadioResult::Failed, SeriesFault::NoAnswer),
+         "2026-11-30 00:53:20,,R5920-P,1,101,12001,no,failed: the radio stopped answering\n"},
         {Row("A1", RadioResult::AlreadyWritten), "2026-11-30 00:53:20,A1,R5920-P,1,101,12001,no,"
                                                  "already written\n"},
         // What the radio reports is quoted where a reader would split it or run it.
@@ -43,14 +43,14 @@ TEST(SeriesLog, AppendsToALogThatExistsWithTheHeaderOnlyOnce) {
     const auto path = MakeTestFolder("series_log") / "fleet.csv";
     ASSERT_TRUE(AppendSeriesLog(path, {Row("S1", RadioResult::Written)}).Ok());
     ASSERT_TRUE(AppendSeriesLog(path, {Row("S2", RadioResult::Written),
-                                       Row("S3", RadioResult::Failed, "x")})
+                                       Row("S3", RadioResult::Failed, SeriesFault::WrongBand)})
                     .Ok());
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes).Ok());
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text, SeriesLogHeader() + SeriesLogLine(Row("S1", RadioResult::Written)) +
                         SeriesLogLine(Row("S2", RadioResult::Written)) +
-                        SeriesLogLine(Row("S3", RadioResult::Failed, "x")));
+                        SeriesLogLine(Row("S3", RadioResult::Failed, SeriesFault::WrongBand)));
 }
 
 TEST(SeriesLog, ALogCutShortStillGetsWholeLines) {
@@ -71,7 +71,7 @@ TEST(SeriesLog, ALogInAMissingFolderIsReported) {
 
 TEST(SeriesDuplicates, OnlyARadioWrittenInThisSeriesCountsAsWritten) {
     const std::vector<SeriesRow> rows = {Row("S1", RadioResult::Written),
-                                         Row("S2", RadioResult::Failed, "x"),
+                                         Row("S2", RadioResult::Failed, SeriesFault::WrongBand),
                                          Row("", RadioResult::Written)};
     EXPECT_TRUE(AlreadyWrittenInSeries(rows, "S1"));
     EXPECT_FALSE(AlreadyWrittenInSeries(rows, "S2"));  // failed: writing it again is the fix
