@@ -2,9 +2,9 @@
 
 namespace zr {
 
-void CableWatch::Begin() {
+void CableWatch::Begin(bool seenEmpty) {
     watching_ = true;
-    unanswered_ = 0;
+    unanswered_ = seenEmpty ? EmptyPolls : 0;
     Poll();
 }
 

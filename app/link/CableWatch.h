@@ -19,7 +19,8 @@ class CableWatch {
     CableWatch(LinkPort& port, ReplyTimer& timer) : port_(port), timer_(timer) {}
 
     // Starts polling; `NewRadio` is called once a new radio answers, and polling stops.
-    void Begin();
+    // `seenEmpty`: the cable was already heard empty, so the first answer is a new radio.
+    void Begin(bool seenEmpty = false);
     void End();
     bool Watching() const { return watching_; }
     int Unanswered() const { return unanswered_; }

@@ -1,5 +1,7 @@
 #include "app/link/SeriesDriver.h"
 
+#include <algorithm>
+
 #include "app/core/radio/ImageCodec.h"
 #include "app/link/LinkSessions.h"
 
@@ -18,12 +20,19 @@ class SeriesDriver::SessionPort : public LinkPort {
     }
     bool IsOpen() const override { return real_.IsOpen(); }
     bool Send(ByteView bytes, std::size_t threshold) override {
-        return live_ && real_.Send(bytes, threshold);
+        if (!live_) return false;
+        static const Bytes handshake = HandshakeCommand();
+        lastWasHandshake_ =
+            std::equal(bytes.begin(), bytes.end(), handshake.begin(), handshake.end());
+        return real_.Send(bytes, threshold);
     }
+    // A session that gave up on its handshake heard nobody on the cable.
+    bool LastWasHandshake() const { return lastWasHandshake_; }
 
   private:
     LinkPort& real_;
     const bool& live_;
+    bool lastWasHandshake_ = false;
 };
 
 class SeriesDriver::SessionTimer : public ReplyTimer {
@@ -149,6 +158,12 @@ SeriesRow SeriesDriver::NewRow() const {
 void SeriesDriver::BeginRadio() {
     ++number_;
     current_ = NewRow();
+    retriesLeft_ = setup_.Retries;
+    rechecking_ = false;
+    ReadSerial();
+}
+
+void SeriesDriver::ReadSerial() {
     phase_ = SeriesPhase::ReadingSerial;
     listener_.RadioStarted(number_);
     StartSession({SessionKind::ReadEmbedded, {}, {}, {}});
@@ -197,16 +212,41 @@ void SeriesDriver::SerialRead(const action::Finished& result) {
         current_.Band = identity->BandByte;
     }
     if (!result.Ok) {
+        rechecking_ = false;
         current_.Fault = FaultOf(result);
         Done(current_);
         return;
     }
-    current_.SerialNumber = DecodeEmbeddedArea(embedded_).SerialNumber;
+    const auto serial = DecodeEmbeddedArea(embedded_).SerialNumber;
+    if (rechecking_) {
+        rechecking_ = false;
+        if (serial == current_.SerialNumber) {
+            WriteRadio();
+            return;
+        }
+        // The radio being written was taken off and another put on: the first stays failed,
+        // and the one on the cable is the next radio.
+        current_.Fault = SeriesFault::NoAnswer;
+        Log(current_);
+        ++number_;
+        const auto model = current_.Model;
+        const auto band = current_.Band;
+        current_ = NewRow();
+        current_.Model = model;
+        current_.Band = band;
+        retriesLeft_ = setup_.Retries;
+        listener_.RadioStarted(number_);
+    }
+    current_.SerialNumber = serial;
     if (AlreadyWrittenInSeries(rows_, current_.SerialNumber)) {
         current_.Result = RadioResult::AlreadyWritten;
         Done(current_);
         return;
     }
+    WriteRadio();
+}
+
+void SeriesDriver::WriteRadio() {
     const auto ids = IdsForRadio(setup_.Dtmf, setup_.FiveTone, written_);
     current_.DtmfId = ids.Dtmf.value_or("");
     current_.FiveToneId = ids.FiveTone.value_or("");
@@ -232,13 +272,26 @@ void SeriesDriver::Written(const action::Finished& result) {
         ++written_;
     } else {
         current_.Fault = FaultOf(result);
+        // Only a radio that went quiet is tried again, and only once it is known to be the
+        // same radio: a restart in place could carry on writing into the next one.
+        if (current_.Fault == SeriesFault::NoAnswer && retriesLeft_ > 0) {
+            --retriesLeft_;
+            rechecking_ = true;
+            listener_.RadioRetried(number_, setup_.Retries - retriesLeft_, setup_.Retries);
+            ReadSerial();
+            return;
+        }
     }
     Done(current_);
 }
 
-void SeriesDriver::Done(SeriesRow row) {
+void SeriesDriver::Log(const SeriesRow& row) {
     rows_.push_back(row);
     listener_.RadioDone(rows_.back());
+}
+
+void SeriesDriver::Done(const SeriesRow& row) {
+    Log(row);
     if (!running_) return;  // Stop ends the series itself
     if (written_ >= setup_.Count) {
         EndSeries();
@@ -254,7 +307,7 @@ void SeriesDriver::Done(SeriesRow row) {
             return;
         }
     }
-    watch_.Begin();
+    watch_.Begin(sessionPort_->LastWasHandshake());
 }
 
 void SeriesDriver::EndSeries() {

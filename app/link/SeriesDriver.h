@@ -25,12 +25,15 @@ namespace zr {
 struct SeriesSetup {
     std::string Port;
     RadioDataSet File;
-    int Band = 0;    // the data set's band; a radio of another band is refused
-    int Count = 1;   // radios to write
+    int Band = 0;   // the data set's band; a radio of another band is refused
+    int Count = 1;  // radios to write
     IdNumbering Dtmf;
     IdNumbering FiveTone;
     bool Verify = false;
     std::string EnteredPassword;
+    // A radio that stops answering is written again from the start this many times, each
+    // time only once its serial number shows it is still the same radio.
+    int Retries = 0;
 };
 
 enum class SeriesPhase { ReadingSerial, Writing, Verifying };
@@ -43,6 +46,8 @@ class SeriesListener {
     virtual void RadioProgress(int number, SeriesPhase phase, int percent) = 0;
     // The radio's row, once it is final.
     virtual void RadioDone(const SeriesRow& row) = 0;
+    // The radio stopped answering; try `attempt` of `retries` begins with its serial number.
+    virtual void RadioRetried(int /*number*/, int /*attempt*/, int /*retries*/) {}
     // The next radio is awaited on the cable.
     virtual void Waiting(int nextNumber) = 0;
     // The series is over: all written, or stopped, or the port failed. The port is closed.
@@ -93,10 +98,13 @@ class SeriesDriver : private LinkListener {
     void OnChunk(const Bytes& chunk);
     void OnTimeout();
     void BeginRadio();
+    void ReadSerial();
     void StartSession(const LinkSetup& setup);
     void SerialRead(const action::Finished& result);
+    void WriteRadio();
     void Written(const action::Finished& result);
-    void Done(SeriesRow row);
+    void Log(const SeriesRow& row);
+    void Done(const SeriesRow& row);
     void EndSeries();
     SeriesRow NewRow() const;
 
@@ -129,6 +137,8 @@ class SeriesDriver : private LinkListener {
     int number_ = 0;   // the radio on the cable
     int written_ = 0;  // radios written so far: the next one gets IDs of this index
     SeriesRow current_;
+    int retriesLeft_ = 0;
+    bool rechecking_ = false;  // the serial number read tells whether to write again
     std::vector<SeriesRow> rows_;
 };
 

@@ -21,9 +21,7 @@ class Listener : public SeriesListener {
     int Ended = 0;
     std::function<void(int, SeriesPhase, int)> OnProgress;
     std::function<void(const SeriesRow&)> OnDone;
-    void RadioStarted(int number) override {
-        Events.push_back("start " + std::to_string(number));
-    }
+    void RadioStarted(int number) override { Events.push_back("start " + std::to_string(number)); }
     void RadioProgress(int number, SeriesPhase phase, int percent) override {
         if (OnProgress) OnProgress(number, phase, percent);
     }
@@ -58,8 +56,8 @@ class Series : public ::testing::Test {
     }
     // The image a radio must hold in every written block: the file with these IDs.
     RadioImage Expected(int index) {
-        auto set = WithSeriesIds(file, IdsForRadio(DtmfNumbering(101, 1),
-                                                   FiveToneNumbering(12001, 10), index));
+        auto set = WithSeriesIds(
+            file, IdsForRadio(DtmfNumbering(101, 1), FiveToneNumbering(12001, 10), index));
         RadioImage image{};
         EncodeAll(set, image, nullptr);
         return image;
@@ -122,21 +120,48 @@ TEST_F(Series, EveryRadioHoldsTheFileWithExactlyItsOwnIds) {
 }
 
 TEST_F(Series, AFailedRadioIsLoggedAndTheNextGetsItsIds) {
-    SeriesCable cable(4);
-    cable.FailRadio = 1;
+    // Retries or not: the radio taken off does not answer its serial number read, or the
+    // next one already answers it with its own; it is never written with the rest of the
+    // blocks of the radio before it.
+    const std::pair<int, int> retriesAndEmptyPolls[] = {{0, 3}, {2, 3}, {2, 1}};
+    for (const auto& [retries, emptyPolls] : retriesAndEmptyPolls) {
+        SCOPED_TRACE(std::to_string(retries) + " retries, " + std::to_string(emptyPolls));
+        SeriesCable cable(4);
+        cable.FailRadio = 1;
+        cable.EmptyPollsAfterFailing = emptyPolls;
+        SeriesDriver driver(cable, timer, listener);
+        auto setup = Setup(3);
+        setup.Retries = retries;
+        ASSERT_TRUE(driver.Start(setup).Ok());
+        Pump(driver, cable);
+
+        ASSERT_EQ(driver.Rows().size(), 4u);
+        EXPECT_EQ(driver.Rows()[1].Result, RadioResult::Failed);
+        EXPECT_EQ(driver.Rows()[1].Fault, SeriesFault::NoAnswer);
+        EXPECT_EQ(driver.Rows()[1].SerialNumber, "SN1001");
+        EXPECT_EQ(driver.Rows()[2].DtmfId, "102");  // no ID is lost to the radio that failed
+        EXPECT_TRUE(Holds(cable.Radios[2], Expected(1)));
+        EXPECT_TRUE(Holds(cable.Radios[3], Expected(2)));
+        EXPECT_EQ(driver.WrittenCount(), 3);
+        EXPECT_FALSE(driver.AllWritten());
+    }
+}
+
+TEST_F(Series, ARadioThatWentQuietIsWrittenAgainOnceItShowsItIsTheSameRadio) {
+    SeriesCable cable(2);
+    cable.HiccupRadio = 0;
     SeriesDriver driver(cable, timer, listener);
-    ASSERT_TRUE(driver.Start(Setup(3)).Ok());
+    auto setup = Setup(2);
+    setup.Retries = 1;
+    ASSERT_TRUE(driver.Start(setup).Ok());
     Pump(driver, cable);
 
-    ASSERT_EQ(driver.Rows().size(), 4u);
-    EXPECT_EQ(driver.Rows()[1].Result, RadioResult::Failed);
-    EXPECT_EQ(driver.Rows()[1].Fault, SeriesFault::NoAnswer);
-    EXPECT_EQ(driver.Rows()[1].SerialNumber, "SN1001");
-    EXPECT_EQ(driver.Rows()[2].DtmfId, "102");  // no ID is lost to the radio that failed
-    EXPECT_TRUE(Holds(cable.Radios[2], Expected(1)));
-    EXPECT_TRUE(Holds(cable.Radios[3], Expected(2)));
-    EXPECT_EQ(driver.WrittenCount(), 3);
-    EXPECT_FALSE(driver.AllWritten());
+    ASSERT_EQ(driver.Rows().size(), 2u);
+    EXPECT_EQ(driver.Rows()[0].Result, RadioResult::Written);
+    EXPECT_EQ(driver.Rows()[0].DtmfId, "101");
+    EXPECT_TRUE(Holds(cable.Radios[0], Expected(0)));
+    EXPECT_TRUE(Holds(cable.Radios[1], Expected(1)));
+    EXPECT_TRUE(driver.AllWritten());
 }
 
 TEST_F(Series, ARadioPutBackIsNotWrittenTwice) {

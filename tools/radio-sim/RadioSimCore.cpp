@@ -213,11 +213,11 @@ void RadioSimCore::EndSession(SimOutput& out) {
     sessionEnded_ = false;
     session_.Radio = radio_;
     out.Events.push_back({SimEvent::Kind::SessionEnded, session_, radio_});
-    const bool written = options_.SwapAfterAnyWrite ? session_.BlocksWritten > 0
-                                                    : session_.EmbeddedWritten;
+    const bool written =
+        options_.SwapAfterAnyWrite ? session_.BlocksWritten > 0 : session_.EmbeddedWritten;
     const bool putBack = radio_ == options_.SeriesRepeat && !repeated_;
-    const bool nextRadio =
-        (written && (radio_ < options_.Series || putBack)) || (backAgain_ && radio_ < options_.Series);
+    const bool nextRadio = (written && (radio_ < options_.Series || putBack)) ||
+                           (backAgain_ && radio_ < options_.Series);
     session_ = SessionSummary{};
     if (nextRadio) {
         presence_ = options_.StayPolls > 0 ? Presence::Staying : Presence::Unplugged;

@@ -31,10 +31,10 @@ IdNumbering FiveToneNumbering(std::int64_t start, std::int64_t step);
 
 enum class NumberingProblem {
     None,
-    NoRadios,        // a series of fewer than one radio
+    NoRadios,  // a series of fewer than one radio
     StepNotPositive,
-    StartTooLarge,   // the first ID is past the largest
-    RunsPastLargest, // the last radio's ID would be
+    StartTooLarge,    // the first ID is past the largest
+    RunsPastLargest,  // the last radio's ID would be
 };
 
 // Whether `radios` radios can each get their own ID.

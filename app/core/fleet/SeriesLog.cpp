@@ -87,10 +87,14 @@ std::string SeriesLogHeader() {
 
 std::string SeriesLogLine(const SeriesRow& row) {
     const std::string band = row.Band < 0 ? std::string() : std::to_string(row.Band + 1);
-    const std::vector<std::string> cells = {
-        SeriesTimeText(row.Time), row.SerialNumber, row.Model,           band,
-        row.DtmfId,               row.FiveToneId,   row.Verified ? "yes" : "no",
-        SeriesResultText(row)};
+    const std::vector<std::string> cells = {SeriesTimeText(row.Time),
+                                            row.SerialNumber,
+                                            row.Model,
+                                            band,
+                                            row.DtmfId,
+                                            row.FiveToneId,
+                                            row.Verified ? "yes" : "no",
+                                            SeriesResultText(row)};
     std::string line;
     for (const auto& cell : cells) line += (line.empty() ? "" : ",") + CsvCell(cell);
     return line + '\n';

@@ -47,8 +47,14 @@ TEST(SeriesNumbering, IdsKeepTheirLengthWithLeadingZeros) {
 
 TEST(SeriesNumbering, StartIsDigitsNoLongerThanTheId) {
     const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
-        {"101", 101}, {"007", 7}, {"0", 0}, {"", std::nullopt}, {"1000", std::nullopt},
-        {"1a", std::nullopt}, {"-1", std::nullopt}, {" 12", std::nullopt},
+        {"101", 101},
+        {"007", 7},
+        {"0", 0},
+        {"", std::nullopt},
+        {"1000", std::nullopt},
+        {"1a", std::nullopt},
+        {"-1", std::nullopt},
+        {" 12", std::nullopt},
     };
     for (const auto& [text, want] : cases) {
         EXPECT_EQ(ParseIdStart(text, DtmfSeriesIdDigits), want) << "'" << text << "'";
@@ -77,8 +83,8 @@ TEST(SeriesIdsInTheImage, EachRadioGetsExactlyItsOwnDigits) {
         const int f = 1200 + 7 * index;
         std::vector<int> digits;
         for (int i = 0; i < 5; ++i) digits.push_back(image.bytes[7237 + i]);
-        EXPECT_EQ(digits, (std::vector<int>{f / 10000, f / 1000 % 10, f / 100 % 10, f / 10 % 10,
-                                             f % 10}))
+        EXPECT_EQ(digits,
+                  (std::vector<int>{f / 10000, f / 1000 % 10, f / 100 % 10, f / 10 % 10, f % 10}))
             << "radio " << index;
         EXPECT_EQ(image.bytes[7235], 5);  // all five digits count
     }

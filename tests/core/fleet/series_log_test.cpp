@@ -28,8 +28,9 @@ TEST(SeriesLog, OneLinePerRadioWithEveryColumn) {
          "2026-11-30 00:53:20,2024010100000001,R5920-P,1,101,12001,yes,written\n"},
         {Row("", RadioResult::Failed, SeriesFault::NoAnswer),
          "2026-11-30 00:53:20,,R5920-P,1,101,12001,no,failed: the radio stopped answering\n"},
-        {Row("A1", RadioResult::AlreadyWritten), "2026-11-30 00:53:20,A1,R5920-P,1,101,12001,no,"
-                                                 "already written\n"},
+        {Row("A1", RadioResult::AlreadyWritten),
+         "2026-11-30 00:53:20,A1,R5920-P,1,101,12001,no,"
+         "already written\n"},
         // What the radio reports is quoted where a reader would split it or run it.
         {Row("1,2\"3", RadioResult::Stopped),
          "2026-11-30 00:53:20,\"1,2\"\"3\",R5920-P,1,101,12001,no,stopped\n"},

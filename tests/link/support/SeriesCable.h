@@ -24,11 +24,14 @@ class SeriesCable : public LinkPort {
     }
 
     std::vector<FakeRadio> Radios;
-    int EmptyPolls = 3;       // handshakes nobody answers between two radios
-    int FailRadio = -1;       // this radio (0-based) stops answering after FailAfterWrites
+    int EmptyPolls = 3;  // handshakes nobody answers between two radios
+    int FailRadio = -1;  // this radio (0-based) stops answering after FailAfterWrites
     int FailAfterWrites = 5;
-    int RepeatRadio = -1;     // this radio comes back once after it was written
-    bool Swaps = true;        // false: a written radio stays on the cable
+    int EmptyPollsAfterFailing = 3;
+    int RepeatRadio = -1;  // this radio comes back once after it was written
+    int HiccupRadio = -1;  // this radio misses HiccupSends sends after FailAfterWrites
+    int HiccupSends = 3;
+    bool Swaps = true;  // false: a written radio stays on the cable
 
     int OnCable() const { return current_; }
     int Sends = 0;
@@ -57,9 +60,16 @@ class SeriesCable : public LinkPort {
         const bool write = BlockFrame::Parse(command).has_value();
         if (write && current_ == FailRadio && ++failWrites_ > FailAfterWrites) {
             TakeOff();
+            pollsLeft_ = EmptyPollsAfterFailing;
+            return true;
+        }
+        if (current_ == HiccupRadio && (write || missed_ > 0) &&
+            ++hiccupWrites_ > FailAfterWrites && missed_ < HiccupSends) {
+            ++missed_;
             return true;
         }
         pending_ = radio.Answer(command);
+        if (command == HandshakeCommand()) wrote_ = false;  // a session begins
         if (write) wrote_ = true;
         // The radio put back is taken off again once it was looked at.
         if (command == EndCommand() && ((wrote_ && Swaps) || backAgain_)) TakeOff();
@@ -81,6 +91,7 @@ class SeriesCable : public LinkPort {
         current_ = -1;
         pollsLeft_ = EmptyPolls;
     }
+
   private:
     void Connect() {
         if (last_ == RepeatRadio && !repeated_) {
@@ -101,6 +112,8 @@ class SeriesCable : public LinkPort {
     bool repeated_ = false;
     bool backAgain_ = false;
     int failWrites_ = 0;
+    int hiccupWrites_ = 0;
+    int missed_ = 0;
 };
 
 }  // namespace zr::testing
