@@ -86,6 +86,8 @@ class SeriesDriver : private LinkListener {
     // reached.
     bool AllWritten() const;
     const std::string& EnteredPassword() const { return entered_; }
+    // The running or last session's blocks, for a progress display.
+    const LinkMachine& Machine() const { return machine_; }
 
     std::function<std::time_t()> Clock = [] { return std::time(nullptr); };
 
