@@ -35,8 +35,8 @@ std::string NumberingText(const char* name, const IdNumbering& numbering, Number
             return std::string(name) + " IDs end at " + largest;
         case NumberingProblem::RunsPastLargest:
             return std::string(name) + " IDs from " + SeriesIdText(numbering, 0) + " by " +
-                   std::to_string(numbering.Step) + " would run past " + largest + " before radio " +
-                   std::to_string(count);
+                   std::to_string(numbering.Step) + " would run past " + largest +
+                   " before radio " + std::to_string(count);
     }
     return {};
 }
@@ -59,7 +59,9 @@ std::string RowText(const SeriesRow& row) {
 class Printer : public SeriesListener {
   public:
     Printer(const UnattendedOptions& options, std::string log, QEventLoop& loop)
-        : options_(options), log_(std::move(log)), loop_(loop),
+        : options_(options),
+          log_(std::move(log)),
+          loop_(loop),
           progress_(options.ProgressOut, [begun = std::chrono::steady_clock::now()] {
               return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun)
                   .count();
