@@ -359,12 +359,17 @@ int PollsUntilAnswered(Radio& radio) {
     return unanswered;
 }
 
-TEST(RadioSimCore, AnySessionThatWritesSwapsTheRadioWhenAskedAndEachHasItsOwnMemory) {
+// Three radios as the programming application's write-series meets them.
+SimOptions WriteSeriesSetup() {
     SimOptions setup;
     setup.Series = 3;
     setup.SwapPolls = 2;
     setup.SwapAfterAnyWrite = true;
-    Radio radio(setup);
+    return setup;
+}
+
+TEST(RadioSimCore, AnySessionThatWritesSwapsTheRadioWhenAskedAndEachHasItsOwnMemory) {
+    Radio radio(WriteSeriesSetup());
     WriteMemorySession(radio, 0x11);
     EXPECT_EQ(PollsUntilAnswered(radio), 2);
     EXPECT_EQ(radio.core.Radio(), 2);
@@ -374,10 +379,7 @@ TEST(RadioSimCore, AnySessionThatWritesSwapsTheRadioWhenAskedAndEachHasItsOwnMem
 }
 
 TEST(RadioSimCore, TheFailingRadioStopsAnsweringInTheMiddleOfItsWrite) {
-    SimOptions setup;
-    setup.Series = 3;
-    setup.SwapPolls = 2;
-    setup.SwapAfterAnyWrite = true;
+    SimOptions setup = WriteSeriesSetup();
     setup.SeriesFail = 1;
     Radio radio(setup);
     radio.Handshake();
@@ -392,10 +394,7 @@ TEST(RadioSimCore, TheFailingRadioStopsAnsweringInTheMiddleOfItsWrite) {
 }
 
 TEST(RadioSimCore, TheRadioPutBackComesOnceMoreWithWhatWasWritten) {
-    SimOptions setup;
-    setup.Series = 3;
-    setup.SwapPolls = 2;
-    setup.SwapAfterAnyWrite = true;
+    SimOptions setup = WriteSeriesSetup();
     setup.SeriesRepeat = 1;
     Radio radio(setup);
     WriteMemorySession(radio, 0x11);

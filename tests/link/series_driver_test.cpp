@@ -63,15 +63,7 @@ class Series : public ::testing::Test {
         return image;
     }
     void Pump(SeriesDriver& driver, SeriesCable& cable, int limit = 500000) {
-        for (int i = 0; i < limit && driver.Running(); ++i) {
-            if (cable.HasPending()) {
-                cable.Deliver();
-            } else if (timer.Running()) {
-                timer.Fire();
-            } else {
-                break;
-            }
-        }
+        testing::Pump(driver, cable, timer, limit);
     }
     // The written blocks of a radio equal `want`'s (the never-written range and unused
     // channels stay zero on both sides of a fresh radio).

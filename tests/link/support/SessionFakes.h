@@ -118,8 +118,8 @@ class FakeHost : public SessionHost {
 };
 
 // Runs the event loop of a session: deliver what the port holds, else let the timer expire.
-template <class Sessions>
-void Pump(Sessions& sessions, FakePort& port, FakeTimer& timer, int limit = 200000) {
+template <class Sessions, class Port>
+void Pump(Sessions& sessions, Port& port, FakeTimer& timer, int limit = 200000) {
     for (int i = 0; i < limit && sessions.Running(); ++i) {
         if (port.HasPending()) {
             port.Deliver();
