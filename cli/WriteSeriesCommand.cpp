@@ -214,11 +214,15 @@ int RunWriteSeries(const std::vector<std::string>& argv) {
     }
     if (driver.Running()) loop.exec();
 
-    int failed = 0;
-    for (const auto& row : driver.Rows()) failed += row.Ok() ? 0 : 1;
+    int failed = 0, again = 0;
+    for (const auto& row : driver.Rows()) {
+        again += row.Result == RadioResult::AlreadyWritten ? 1 : 0;
+        failed += row.Ok() || row.Result == RadioResult::AlreadyWritten ? 0 : 1;
+    }
     std::cout << driver.WrittenCount() << " of " << count << " radios written";
     if (setup.Verify) std::cout << " and verified";
-    if (failed > 0) std::cout << "; " << failed << " not written (see above)";
+    if (failed > 0) std::cout << "; " << failed << " failed";
+    if (again > 0) std::cout << "; " << again << " put back and left alone";
     std::cout << '.' << std::endl;
     const bool allOk = driver.AllWritten() && !printer.LogFailed && !printer.PortBroke;
     return allOk ? ExitOk : ExitFailed;

@@ -124,10 +124,10 @@ void SeriesDriver::Stop() {
 
 bool SeriesDriver::AllWritten() const {
     if (written_ < setup_.Count) return false;
-    for (const auto& row : rows_) {
-        if (!row.Ok()) return false;
-    }
-    return true;
+    // A radio put back by mistake was written all the same.
+    return std::all_of(rows_.begin(), rows_.end(), [](const SeriesRow& row) {
+        return row.Ok() || row.Result == RadioResult::AlreadyWritten;
+    });
 }
 
 void SeriesDriver::OnChunk(const Bytes& chunk) {

@@ -82,8 +82,8 @@ class SeriesDriver : private LinkListener {
     bool Running() const { return running_; }
     const std::vector<SeriesRow>& Rows() const { return rows_; }
     int WrittenCount() const { return written_; }
-    // Every radio the series met was written (and verified when asked), and the count was
-    // reached.
+    // Every radio the series met was written (and verified when asked), once, and the count
+    // was reached.
     bool AllWritten() const;
     const std::string& EnteredPassword() const { return entered_; }
     // The running or last session's blocks, for a progress display.

@@ -70,7 +70,7 @@ TEST_F(WriteSeries, AFailedRadioAndOnePutBackLeaveEveryOtherWithExactlyItsOwnIds
         dir, {"write-series", "--port", radio.Port(), in, "--count", "3", "--dtmf-id-from", "101",
               "--fivetone-id-from", "12001", "--verify", "--log", log});
     auto sim = radio.Stop();
-    EXPECT_EQ(result.ExitCode, 1) << result.Err;  // not every radio met was written
+    EXPECT_EQ(result.ExitCode, 1) << result.Err;  // radio 2 was not written
 
     const auto blocks = TransferredBlocks(used);
     // Radios 1, 3 and 4 of the cable were written, with the IDs of the first, second and
@@ -94,7 +94,7 @@ TEST_F(WriteSeries, AFailedRadioAndOnePutBackLeaveEveryOtherWithExactlyItsOwnIds
                   "written again",
                   "Radio 5: serial 2024010100000004, DTMF ID 103, 5Tone ID 12003: written, "
                   "verified",
-                  "3 of 3 radios written and verified; 2 not written (see above).",
+                  "3 of 3 radios written and verified; 1 failed; 1 put back and left alone.",
               }));
     EXPECT_EQ(RowsWithoutTime(log),
               (std::vector<std::string>{

@@ -171,7 +171,7 @@ TEST_F(Series, ARadioPutBackIsNotWrittenTwice) {
     EXPECT_TRUE(Holds(cable.Radios[1], Expected(1)));
     const int writes = WritesTo(cable.Radios[0]);
     EXPECT_EQ(WritesTo(cable.Radios[1]), writes);  // one write's worth, not two
-    EXPECT_FALSE(driver.AllWritten());
+    EXPECT_TRUE(driver.AllWritten());
 }
 
 TEST_F(Series, TheRadioLeftOnTheCableIsNotTakenForTheNext) {
