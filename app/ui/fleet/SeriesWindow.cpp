@@ -76,8 +76,8 @@ SeriesWindow::SeriesWindow(AppContext& app, std::string port, bool verify,
     verify_->setChecked(verify);
 
     auto* plan = new QGridLayout;
-    plan->addWidget(KeyedLabel(this, seriestext::RadioCount), 0, 0);
-    plan->addWidget(countBox_, 0, 1);
+    plan->addWidget(KeyedLabel(this, seriestext::RadioCount), 0, 0, 1, 2);
+    plan->addWidget(countBox_, 0, 2);
     const std::pair<QCheckBox*, std::pair<QLineEdit*, QLineEdit*>> ids[] = {
         {dtmfOn_, {dtmfFrom_, dtmfStep_}}, {fiveToneOn_, {fiveToneFrom_, fiveToneStep_}}};
     int line = 1;
