@@ -31,7 +31,12 @@ class Listener : public SeriesListener {
     }
     void Waiting(int next) override { Events.push_back("wait " + std::to_string(next)); }
     void SeriesEnded() override { ++Ended; }
-    std::optional<std::string> AskPassword(const std::string&) override { return {}; }
+    std::optional<std::string> Password;
+    int PasswordAsks = 0;
+    std::optional<std::string> AskPassword(const std::string&) override {
+        ++PasswordAsks;
+        return Password;
+    }
     void PortFailed(const PortStatus&) override { Events.push_back("port"); }
 };
 
@@ -223,6 +228,27 @@ TEST_F(Series, ARadioOfAnotherBandIsRefusedAndTheSeriesGoesOn) {
     EXPECT_EQ(driver.Rows()[1].Fault, SeriesFault::WrongBand);
     EXPECT_EQ(WritesTo(cable.Radios[1]), 0);
     EXPECT_EQ(driver.Rows()[2].DtmfId, "102");
+}
+
+TEST_F(Series, ThePasswordTypedForTheFirstRadioServesTheWholeSeries) {
+    SeriesCable cable(3);
+    for (auto& radio : cable.Radios) radio.SetPassword("1234");
+    cable.Radios[2].SetPassword("9999");
+    listener.Password = "1234";
+    SeriesDriver driver(cable, timer, listener);
+    listener.OnDone = [&](const SeriesRow& row) {
+        if (row.Number == 3) driver.Stop();
+    };
+    ASSERT_TRUE(driver.Start(Setup(3)).Ok());
+    Pump(driver, cable);
+
+    ASSERT_EQ(driver.Rows().size(), 3u);
+    EXPECT_EQ(driver.Rows()[0].Result, RadioResult::Written);
+    EXPECT_EQ(driver.Rows()[1].Result, RadioResult::Written);
+    // Asked once for the first radio, and again only for the radio holding another one.
+    EXPECT_EQ(driver.Rows()[2].Fault, SeriesFault::PasswordRefused);
+    EXPECT_EQ(listener.PasswordAsks, 2);
+    EXPECT_EQ(driver.EnteredPassword(), "1234");
 }
 
 TEST_F(Series, APlanPastTheLargestIdOpensNoPort) {

@@ -133,7 +133,11 @@ SeriesWindow::SeriesWindow(AppContext& app, std::string port, bool verify,
     resize(760, 480);
 }
 
-SeriesWindow::~SeriesWindow() { driver_->Stop(); }
+SeriesWindow::~SeriesWindow() {
+    // Nothing is asked of a user who is closing the program.
+    closing_ = true;
+    driver_->Stop();
+}
 
 QString SeriesWindow::Text(int key) const { return Utf8(app_.Text(key)); }
 
@@ -300,6 +304,7 @@ void SeriesWindow::Waiting(int nextNumber) {
 }
 
 void SeriesWindow::SeriesEnded() {
+    if (closing_) return;
     ShowRunning(false);
     entered_ = driver_->EnteredPassword();
     if (PasswordChanged) PasswordChanged(entered_);

@@ -70,6 +70,7 @@ class SeriesWindow : public QDialog, private SeriesListener {
     std::unique_ptr<SeriesDriver> driver_;
     TextBoxGuard guard_;
     bool stopped_ = false;
+    bool closing_ = false;
     int count_ = 0;
 
     QLineEdit* countBox_ = nullptr;
