@@ -291,6 +291,8 @@ void SeriesWindow::RadioDone(const SeriesRow& row) {
     table_->item(at, ColResult)->setText(ResultText(row));
     table_->item(at, ColTime)->setText(Utf8(SeriesTimeText(row.Time)));
     if (row.Result == RadioResult::AlreadyWritten) {
+        // What the user is to do is on screen while the message waits for OK.
+        Waiting(row.Number + 1);
         app_.Ask.Show(Text(seriestext::AlreadyWrittenMessage)
                           .arg(row.Number)
                           .arg(RecordTextToQString(row.SerialNumber, language))
