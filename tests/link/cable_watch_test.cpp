@@ -9,13 +9,10 @@ namespace zr {
 namespace {
 
 // Answers the handshake, or stays silent (the echo only), as the script says for each poll.
-class ScriptedCable : public LinkPort {
+class ScriptedCable : public testing::PendingPort {
   public:
     std::string Script;  // 'a' answered, '-' nobody there
     int Polls = 0;
-    PortStatus Open(const std::string&) override { return {}; }
-    void Close() override {}
-    bool IsOpen() const override { return true; }
     bool Send(ByteView bytes, std::size_t) override {
         Bytes chunk(bytes.begin(), bytes.end());
         const bool answered = Polls < static_cast<int>(Script.size()) && Script[Polls] == 'a';
@@ -27,15 +24,6 @@ class ScriptedCable : public LinkPort {
         pending_ = chunk;
         return true;
     }
-    bool HasPending() const { return pending_.has_value(); }
-    void Deliver() {
-        auto chunk = std::move(*pending_);
-        pending_.reset();
-        if (OnChunk) OnChunk(chunk);
-    }
-
-  private:
-    std::optional<Bytes> pending_;
 };
 
 TEST(CableWatch, ANewRadioIsOneThatAnswersAfterTheCableWasHeardEmpty) {
@@ -44,15 +32,21 @@ TEST(CableWatch, ANewRadioIsOneThatAnswersAfterTheCableWasHeardEmpty) {
         bool SeenEmpty;
         int NewAtPoll;  // 0: never within the script
     } cases[] = {
-        {"aaaaaa", false, 0},   // the written radio left on the cable
-        {"--a", false, 3},      // taken off, the next one answers
-        {"a-a-a-a", false, 0},  // one lost answer now and then is no swap
-        {"a--a", false, 4},    {"---------a", false, 10},  // however long the cable stays empty
-        {"a", true, 1},  // a session already heard the cable empty
+        // The written radio left on the cable.
+        {"aaaaaa", false, 0},
+        // Taken off, and the next one answers, however long the cable stays empty.
+        {"--a", false, 3},
+        {"a--a", false, 4},
+        {"---------a", false, 10},
+        // One lost answer now and then is no swap.
+        {"a-a-a-a", false, 0},
+        // A session already heard the cable empty.
+        {"a", true, 1},
     };
     for (const auto& c : cases) {
         ScriptedCable cable;
         cable.Script = c.Script;
+        cable.Open("COM3");
         testing::FakeTimer timer;
         CableWatch watch(cable, timer);
         cable.OnChunk = [&](const Bytes& chunk) { watch.OnChunk(chunk); };

@@ -7,12 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/serial/LinkPort.h"
-#include "tests/serial/support/FakeRadio.h"
+#include "tests/link/support/SessionFakes.h"
 
 namespace zr::testing {
 
-class SeriesCable : public LinkPort {
+class SeriesCable : public PendingPort {
   public:
     explicit SeriesCable(int radios) : Radios(static_cast<std::size_t>(radios)) {
         for (int k = 0; k < radios; ++k) {
@@ -36,17 +35,6 @@ class SeriesCable : public LinkPort {
     int OnCable() const { return current_; }
     int Sends = 0;
 
-    PortStatus Open(const std::string& port) override {
-        open_ = true;
-        PortStatus s;
-        s.Port = port;
-        return s;
-    }
-    void Close() override {
-        open_ = false;
-        pending_.reset();
-    }
-    bool IsOpen() const override { return open_; }
     bool Send(ByteView bytes, std::size_t) override {
         if (!open_) return false;
         ++Sends;
@@ -76,13 +64,6 @@ class SeriesCable : public LinkPort {
         return true;
     }
 
-    bool HasPending() const { return pending_.has_value(); }
-    void Deliver() {
-        auto chunk = std::move(*pending_);
-        pending_.reset();
-        if (open_ && OnChunk) OnChunk(chunk);
-    }
-
     // The user takes the radio off the cable.
     void TakeOff() {
         wrote_ = false;
@@ -103,8 +84,6 @@ class SeriesCable : public LinkPort {
         }
     }
 
-    bool open_ = false;
-    std::optional<Bytes> pending_;
     int current_ = 0;
     int last_ = 0;
     int pollsLeft_ = 0;
