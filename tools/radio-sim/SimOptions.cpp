@@ -187,10 +187,10 @@ Faults (RATE is a share 0..1 of the frames; reproducible for one --seed):
   --silent-after N     after N blocks answered the radio answers nothing more; the cable
                        still echoes (a radio pulled off the cable)
 
-A series of radios (the dealer tool's writing of many radios):
+A series of radios (the dealer tool's MulWrite, the programming application's write-series):
   --series N           stand for N radios in turn: after an END closing a session that wrote
-                       the embedded area, the radio is taken off the cable and the next one
-                       comes with the first radio's embedded area, serial number + 1 each
+                       the radio (see --swap-after), it is taken off the cable and the next
+                       one comes with the first radio's embedded area, serial number + 1 each
   --swap-polls K       handshakes nobody answers between two radios (default 3)
   --stay-polls K       handshakes the written radio still answers first (default 0)
   --swap-after WHAT    the session that takes a radio off: one that wrote the embedded
