@@ -112,7 +112,8 @@ SeriesStart SeriesDriver::Start(SeriesSetup setup) {
 
 void SeriesDriver::Stop() {
     if (!running_) return;
-    const bool writing = inSession_ && phase_ != SeriesPhase::ReadingSerial;
+    // A radio read again before it is written once more is partly written already.
+    const bool writing = inSession_ && (phase_ != SeriesPhase::ReadingSerial || rechecking_);
     running_ = false;
     inSession_ = false;
     if (writing) {
@@ -228,6 +229,7 @@ void SeriesDriver::SerialRead(const action::Finished& result) {
         // and the one on the cable is the next radio.
         current_.Fault = SeriesFault::NoAnswer;
         Log(current_);
+        if (!running_) return;
         ++number_;
         const auto model = current_.Model;
         const auto band = current_.Band;
