@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "app/core/radio/EmbeddedArea.h"
 #include "app/core/base/Prompter.h"
+#include "app/core/radio/EmbeddedArea.h"
 #include "app/core/radio/RadioImage.h"
 #include "app/core/radio/Workspace.h"
 #include "app/link/ReadBackups.h"

@@ -345,6 +345,70 @@ TEST(RadioSimCore, ASessionWithoutEmbeddedWritesKeepsTheRadio) {
     EXPECT_EQ(radio.core.Radio(), 1);
 }
 
+// Programming-application session: write one memory block, END.
+void WriteMemorySession(Radio& radio, std::uint8_t fill) {
+    radio.Handshake();
+    ASSERT_EQ(radio.Reply(Write(0x0020, fill)), Bytes{AckByte});
+    ASSERT_EQ(radio.Reply(EndCommand()), Bytes{AckByte});
+}
+
+// Polls until the next radio answers; how many went unanswered.
+int PollsUntilAnswered(Radio& radio) {
+    int unanswered = 0;
+    while (radio.Reply(HandshakeCommand()) != HandshakeReply() && unanswered < 100) ++unanswered;
+    return unanswered;
+}
+
+// Three radios as the programming application's write-series meets them.
+SimOptions WriteSeriesSetup() {
+    SimOptions setup;
+    setup.Series = 3;
+    setup.SwapPolls = 2;
+    setup.SwapAfterAnyWrite = true;
+    return setup;
+}
+
+TEST(RadioSimCore, AnySessionThatWritesSwapsTheRadioWhenAskedAndEachHasItsOwnMemory) {
+    Radio radio(WriteSeriesSetup());
+    WriteMemorySession(radio, 0x11);
+    EXPECT_EQ(PollsUntilAnswered(radio), 2);
+    EXPECT_EQ(radio.core.Radio(), 2);
+    EXPECT_EQ(SerialOf(radio.core.Area()), "2024010100000002");
+    // None of the first radio's writes.
+    EXPECT_EQ(radio.core.Memory().bytes[0x20], PatternMemory().bytes[0x20]);
+}
+
+TEST(RadioSimCore, TheFailingRadioStopsAnsweringInTheMiddleOfItsWrite) {
+    SimOptions setup = WriteSeriesSetup();
+    setup.SeriesFail = 1;
+    Radio radio(setup);
+    radio.Handshake();
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(radio.Reply(Write(0x0100, 1)), Bytes{AckByte});
+    EXPECT_EQ(radio.Reply(Write(0x0110, 1)), Bytes{});
+    ASSERT_EQ(radio.last.Events.size(), 1u);
+    EXPECT_EQ(radio.last.Events[0].What, SimEvent::Kind::RadioPulled);
+    EXPECT_EQ(radio.Reply(Write(0x0110, 1)), Bytes{});
+    EXPECT_EQ(radio.Reply(EndCommand()), Bytes{});
+    EXPECT_EQ(PollsUntilAnswered(radio), 2);
+    EXPECT_EQ(radio.core.Radio(), 2);
+}
+
+TEST(RadioSimCore, TheRadioPutBackComesOnceMoreWithWhatWasWritten) {
+    SimOptions setup = WriteSeriesSetup();
+    setup.SeriesRepeat = 1;
+    Radio radio(setup);
+    WriteMemorySession(radio, 0x11);
+    PollsUntilAnswered(radio);
+    EXPECT_EQ(radio.core.Radio(), 1);
+    EXPECT_EQ(SerialOf(radio.core.Area()), "2024010100000001");
+    EXPECT_EQ(radio.core.Memory().bytes[0x20], 0x11);
+    // Only looked at this time, and still taken off again.
+    ASSERT_EQ(radio.Reply(Read(0x3B00)).size(), BlockFrame::Size);
+    ASSERT_EQ(radio.Reply(EndCommand()), Bytes{AckByte});
+    EXPECT_EQ(PollsUntilAnswered(radio), 2);
+    EXPECT_EQ(radio.core.Radio(), 2);
+}
+
 TEST(SeriesRadioArea, AdvancesTheDigitsAtTheEndOfTheSerialNumber) {
     const struct {
         std::string serial;

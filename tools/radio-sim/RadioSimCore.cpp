@@ -8,6 +8,8 @@ namespace zr::sim {
 namespace {
 
 constexpr std::size_t kChecksumAt = 20;  // inside a block frame
+// Blocks the --series-fail radio takes before it stops answering.
+constexpr int kBlocksBeforeFailing = 8;
 
 std::string Hex4(std::uint16_t value) {
     char text[8];
@@ -22,7 +24,8 @@ RadioSimCore::RadioSimCore(SimOptions options, const RadioImage& memory, const E
       faults_(options_.Faults),
       memory_(memory),
       area_(area),
-      firstArea_(area) {
+      firstArea_(area),
+      firstMemory_(memory) {
     if (options_.SilentAfter == 0) presence_ = Presence::Silent;
 }
 
@@ -90,13 +93,7 @@ void RadioSimCore::Take(const Frame& frame, std::int64_t nowUs, Bytes& noise, Si
     if (presence_ == Presence::Silent) return;
     if (presence_ == Presence::Unplugged) {
         // Nobody on the cable: only the handshakes of a tool polling for the next radio count.
-        if (frame.Kind == FrameKind::Handshake && --pollsLeft_ <= 0) {
-            ++radio_;
-            area_ = SeriesRadioArea(firstArea_, radio_);
-            presence_ = Presence::Connected;
-            programMode_ = false;
-            out.Events.push_back({SimEvent::Kind::RadioConnected, {}, radio_});
-        }
+        if (frame.Kind == FrameKind::Handshake && --pollsLeft_ <= 0) NextOnCable(out);
         return;
     }
 
@@ -170,6 +167,13 @@ Bytes RadioSimCore::Answer(const Frame& frame, const FaultDraw& draw, std::strin
                 trace += " nak";
                 return {RepeatByte};
             }
+            if (radio_ == options_.SeriesFail && ++failingWrites_ > kBlocksBeforeFailing) {
+                trace += " pulled";
+                TakeOff();
+                session_ = SessionSummary{};
+                out.Events.push_back({SimEvent::Kind::RadioPulled, {}, radio_});
+                return {};
+            }
             if (block->Address == options_.IgnoreWrite && !writeIgnored_) {
                 // A radio that acknowledges a block it never kept: only reading it back shows.
                 writeIgnored_ = true;
@@ -209,12 +213,38 @@ void RadioSimCore::EndSession(SimOutput& out) {
     sessionEnded_ = false;
     session_.Radio = radio_;
     out.Events.push_back({SimEvent::Kind::SessionEnded, session_, radio_});
-    const bool nextRadio = session_.EmbeddedWritten && radio_ < options_.Series;
+    const bool written =
+        options_.SwapAfterAnyWrite ? session_.BlocksWritten > 0 : session_.EmbeddedWritten;
+    const bool putBack = radio_ == options_.SeriesRepeat && !repeated_;
+    const bool nextRadio = (written && (radio_ < options_.Series || putBack)) ||
+                           (backAgain_ && radio_ < options_.Series);
     session_ = SessionSummary{};
     if (nextRadio) {
         presence_ = options_.StayPolls > 0 ? Presence::Staying : Presence::Unplugged;
         pollsLeft_ = options_.StayPolls > 0 ? options_.StayPolls : options_.SwapPolls;
     }
+}
+
+void RadioSimCore::TakeOff() {
+    presence_ = Presence::Unplugged;
+    pollsLeft_ = options_.SwapPolls;
+    programMode_ = false;
+}
+
+void RadioSimCore::NextOnCable(SimOutput& out) {
+    if (radio_ == options_.SeriesRepeat && !repeated_) {
+        // The same radio again, holding what was written into it.
+        repeated_ = true;
+        backAgain_ = true;
+    } else {
+        backAgain_ = false;
+        ++radio_;
+        area_ = SeriesRadioArea(firstArea_, radio_);
+        memory_ = firstMemory_;
+    }
+    presence_ = Presence::Connected;
+    programMode_ = false;
+    out.Events.push_back({SimEvent::Kind::RadioConnected, {}, radio_});
 }
 
 }  // namespace zr::sim

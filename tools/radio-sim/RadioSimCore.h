@@ -42,10 +42,10 @@ struct SessionSummary {
 };
 
 struct SimEvent {
-    enum class Kind { SessionEnded, RadioConnected, WentSilent };
+    enum class Kind { SessionEnded, RadioConnected, WentSilent, RadioPulled };
     Kind What;
     SessionSummary Session;  // SessionEnded
-    int Radio = 1;           // RadioConnected: the radio now on the cable
+    int Radio = 1;           // RadioConnected: the radio now on the cable; RadioPulled: gone
 };
 
 struct SimOutput {
@@ -91,12 +91,15 @@ class RadioSimCore {
     std::uint8_t* Block(std::uint16_t address);
     void CountBlock(SimOutput& out);
     void EndSession(SimOutput& out);
+    void TakeOff();
+    void NextOnCable(SimOutput& out);
 
     SimOptions options_;
     FaultPlan faults_;
     RadioImage memory_;
     EmbeddedBytes area_;
     EmbeddedBytes firstArea_;
+    RadioImage firstMemory_;
 
     Bytes pending_;
     std::int64_t lastByteUs_ = 0;
@@ -107,6 +110,9 @@ class RadioSimCore {
     int radio_ = 1;
     int blocksAnswered_ = 0;
     bool writeIgnored_ = false;  // --ignore-write happened
+    int failingWrites_ = 0;      // blocks the --series-fail radio has taken
+    bool repeated_ = false;      // the --series-repeat radio has been put back
+    bool backAgain_ = false;     // it is on the cable now
     SessionSummary session_;
     bool sessionEnded_ = false;  // set by END, reported once the reply is known
 };

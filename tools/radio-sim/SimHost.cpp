@@ -125,6 +125,9 @@ void SimHost::SaveFiles(int seriesRadio) {
     if (seriesRadio > 0 && !options_.EmbeddedFile.empty()) {
         save(options_.EmbeddedFile + "." + std::to_string(seriesRadio), radio_->Area());
     }
+    if (seriesRadio > 0 && !options_.MemoryFile.empty()) {
+        save(options_.MemoryFile + "." + std::to_string(seriesRadio), radio_->Memory().bytes);
+    }
 }
 
 void SimHost::Handle(const SimOutput& output, std::int64_t nowUs) {
@@ -138,7 +141,8 @@ void SimHost::Handle(const SimOutput& output, std::int64_t nowUs) {
         switch (event.What) {
             case SimEvent::Kind::SessionEnded: {
                 const auto& s = event.Session;
-                SaveFiles(options_.Series > 1 && s.EmbeddedWritten ? s.Radio : 0);
+                const bool wrote = s.EmbeddedWritten || s.BlocksWritten > 0;
+                SaveFiles(options_.Series > 1 && wrote ? s.Radio : 0);
                 Report("end: radio=" + std::to_string(s.Radio) +
                        " read=" + std::to_string(s.BlocksRead) +
                        " written=" + std::to_string(s.BlocksWritten) +
@@ -150,6 +154,9 @@ void SimHost::Handle(const SimOutput& output, std::int64_t nowUs) {
                 break;
             case SimEvent::Kind::WentSilent:
                 Report("silent");
+                break;
+            case SimEvent::Kind::RadioPulled:
+                Report("pulled: " + std::to_string(event.Radio));
                 break;
         }
     }

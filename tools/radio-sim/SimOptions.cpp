@@ -106,6 +106,14 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--series", Int(&SimOptions::Series, 1, 100'000)},
         {"--swap-polls", Int(&SimOptions::SwapPolls, 1, 1'000'000)},
         {"--stay-polls", Int(&SimOptions::StayPolls, 0, 1'000'000)},
+        {"--swap-after",
+         [](SimOptions& o, const std::string& v) {
+             if (v != "embedded" && v != "any") return false;
+             o.SwapAfterAnyWrite = v == "any";
+             return true;
+         }},
+        {"--series-fail", Int(&SimOptions::SeriesFail, 1, 100'000)},
+        {"--series-repeat", Int(&SimOptions::SeriesRepeat, 1, 100'000)},
     };
     return options;
 }
@@ -179,13 +187,22 @@ Faults (RATE is a share 0..1 of the frames; reproducible for one --seed):
   --silent-after N     after N blocks answered the radio answers nothing more; the cable
                        still echoes (a radio pulled off the cable)
 
-A series of radios (the dealer tool's writing of many radios):
+A series of radios (the dealer tool's MulWrite, the programming application's write-series):
   --series N           stand for N radios in turn: after an END closing a session that wrote
-                       the embedded area, the radio is taken off the cable and the next one
-                       comes with the first radio's embedded area, serial number + 1 each
+                       the radio (see --swap-after), it is taken off the cable and the next
+                       one comes with the first radio's embedded area, serial number + 1 each
   --swap-polls K       handshakes nobody answers between two radios (default 3)
   --stay-polls K       handshakes the written radio still answers first (default 0)
-  With --embedded FILE, radio k's area is also saved as FILE.k once it is written.
+  --swap-after WHAT    the session that takes a radio off: one that wrote the embedded
+                       area (embedded, the default) or any block at all (any: the
+                       programming application's write-series)
+  --series-fail K      radio K stops answering in the middle of its write, as if pulled
+                       off the cable; the next radio follows as after a swap
+  --series-repeat K    radio K, once written and taken off, is put back on the cable once
+                       more, then taken off after its next session
+  Each radio starts with the memory loaded at start, none of the writes made before it.
+  With --embedded FILE (--memory FILE), radio k's area (memory) is also saved as FILE.k once
+  it is written.
 )";
 }
 

@@ -44,6 +44,11 @@ struct SimOptions {
     int Series = 1;     // radios the simulator stands for in turn
     int SwapPolls = 3;  // handshakes nobody answers between two radios of a series
     int StayPolls = 0;  // handshakes a written radio of a series still answers
+    // Which session takes a radio off: one that wrote any block, or (false) one that wrote
+    // the embedded area, as the dealer tool's do and the programming application's never.
+    bool SwapAfterAnyWrite = false;
+    int SeriesFail = -1;    // this radio stops answering in the middle of its write
+    int SeriesRepeat = -1;  // this radio is put back on the cable once after it was written
 
     bool Verbose = false;
     bool Help = false;

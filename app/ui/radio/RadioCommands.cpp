@@ -69,6 +69,18 @@ void RadioCommands::CompareWithRadio() {
     });
 }
 
+void RadioCommands::WriteSeries() {
+    if (sessions_->Running() || series_) return;
+    series_ = new SeriesWindow(app_, PortName(), verifyAfterWrite_, sessions_->EnteredPassword(),
+                               &window_);
+    series_->PasswordChanged = [this](const std::string& password) {
+        sessions_->SetEnteredPassword(password);
+    };
+    series_->setAttribute(Qt::WA_DeleteOnClose);
+    series_->setWindowModality(Qt::ApplicationModal);
+    series_->show();
+}
+
 void RadioCommands::ShowProgress(const std::string& caption, const std::string& label) {
     if (progress_) delete progress_;
     progress_ = new ProgressWindow(Utf8(caption), Utf8(label), &window_);

@@ -11,6 +11,7 @@
 #include "app/link/SessionHost.h"
 #include "app/ui/shell/AppContext.h"
 #include "app/ui/radio/CompareWindow.h"
+#include "app/ui/fleet/SeriesWindow.h"
 #include "app/ui/radio/ProgressWindow.h"
 
 namespace zr {
@@ -32,6 +33,9 @@ class RadioCommands : public QObject, private SessionHost {
     void ReadRMGDataFromRadio();  // MnuEMg and tree node N9
     // Reads the radio and shows how it differs from the working set, which stays as it is.
     void CompareWithRadio();
+    // Program > Write series...: the window that writes the working set into many radios.
+    void WriteSeries();
+    SeriesWindow* Series() const { return series_; }
 
     bool Running() const;
     // The open progress window, if any.
@@ -68,6 +72,7 @@ class RadioCommands : public QObject, private SessionHost {
     bool verifyAfterWrite_ = false;
     QPointer<ProgressWindow> progress_;
     QPointer<CompareWindow> compare_;
+    QPointer<SeriesWindow> series_;
 };
 
 }  // namespace zr

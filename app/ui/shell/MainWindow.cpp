@@ -181,6 +181,8 @@ void MainWindow::BuildMenus() {
             [this] { radio_->Write(); });
     connect(AddAction(program, "mnuProCompare", 8600), &QAction::triggered, this,
             [this] { radio_->CompareWithRadio(); });
+    connect(AddAction(program, "mnuProWriteSeries", 7200), &QAction::triggered, this,
+            [this] { radio_->WriteSeries(); });
     AddAction(program, "mnuProReadReset", 1043);
     AddAction(program, "mnuProWriteReset", 1044);
 

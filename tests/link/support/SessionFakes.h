@@ -13,7 +13,35 @@
 
 namespace zr::testing {
 
-class FakePort : public LinkPort {
+// A port whose answer to a send waits until the test delivers it, so a test plays the event
+// loop: what the line carries back arrives only when Deliver is called.
+class PendingPort : public LinkPort {
+  public:
+    PortStatus Open(const std::string& port) override {
+        PortStatus s;
+        s.Port = port;
+        open_ = true;
+        return s;
+    }
+    void Close() override {
+        open_ = false;
+        pending_.reset();
+    }
+    bool IsOpen() const override { return open_; }
+
+    bool HasPending() const { return pending_.has_value(); }
+    void Deliver() {
+        auto chunk = std::move(*pending_);
+        pending_.reset();
+        if (open_ && OnChunk) OnChunk(chunk);
+    }
+
+  protected:
+    bool open_ = false;
+    std::optional<Bytes> pending_;
+};
+
+class FakePort : public PendingPort {
   public:
     explicit FakePort(FakeRadio& radio) : radio_(radio) {}
 
@@ -26,7 +54,6 @@ class FakePort : public LinkPort {
 
     PortStatus Open(const std::string& port) override {
         ++Opens;
-        open_ = false;
         PortStatus s;
         s.Port = port;
         s.Device = "/dev/fake";
@@ -34,11 +61,6 @@ class FakePort : public LinkPort {
         open_ = s.Ok();
         return s;
     }
-    void Close() override {
-        open_ = false;
-        pending_.reset();
-    }
-    bool IsOpen() const override { return open_; }
     bool Send(ByteView bytes, std::size_t) override {
         if (!open_) return false;
         ++Sends;
@@ -48,17 +70,8 @@ class FakePort : public LinkPort {
         return true;
     }
 
-    bool HasPending() const { return pending_.has_value(); }
-    void Deliver() {
-        auto chunk = std::move(*pending_);
-        pending_.reset();
-        if (open_ && OnChunk) OnChunk(chunk);
-    }
-
   private:
     FakeRadio& radio_;
-    bool open_ = false;
-    std::optional<Bytes> pending_;
 };
 
 class FakeTimer : public ReplyTimer {
@@ -118,8 +131,8 @@ class FakeHost : public SessionHost {
 };
 
 // Runs the event loop of a session: deliver what the port holds, else let the timer expire.
-template <class Sessions>
-void Pump(Sessions& sessions, FakePort& port, FakeTimer& timer, int limit = 200000) {
+template <class Sessions, class Port>
+void Pump(Sessions& sessions, Port& port, FakeTimer& timer, int limit = 200000) {
     for (int i = 0; i < limit && sessions.Running(); ++i) {
         if (port.HasPending()) {
             port.Deliver();
