@@ -24,7 +24,7 @@ std::string Summary() {
         "that cannot take a value is left as it was and named on standard error; then "
         "nothing is written (exit 1) unless --skip-bad. Fields:";
     for (const BulkFieldHelp& field : BulkFieldsHelp()) {
-        text += "\n        " + std::string(field.Name) + ": " + std::string(field.Values);
+        text.append("\n        ").append(field.Name).append(": ").append(field.Values);
     }
     return text;
 }

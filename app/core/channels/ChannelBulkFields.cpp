@@ -205,6 +205,12 @@ const std::vector<Field>& Fields() {
     return fields;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    return quoted + '"';
+}
+
 std::optional<int> ChannelOf(std::string_view text) {
     if (auto special = WordIndex(text, {"VFO1", "VFO2", "TRF"})) return Vfo1Number + *special;
     return NumberIn(text, 1, MemoryChannelCount);
@@ -223,7 +229,7 @@ const std::vector<BulkFieldHelp>& BulkFieldsHelp() {
 
 std::string AddBulkSetting(ChannelBulkEdit& edit, std::string_view setting) {
     const auto equals = setting.find('=');
-    if (equals == std::string_view::npos) return "\"" + std::string(setting) + "\" is no field=value";
+    if (equals == std::string_view::npos) return Quoted(setting) + " is no field=value";
     const std::string_view name = TrimBlanks(setting.substr(0, equals));
     const std::string_view value = TrimBlanks(setting.substr(equals + 1));
     for (const Field& field : Fields()) {
@@ -231,10 +237,9 @@ std::string AddBulkSetting(ChannelBulkEdit& edit, std::string_view setting) {
                                        [name](std::string_view n) { return Lower(n) == Lower(name); });
         if (!named) continue;
         if (field.Store(edit, value)) return {};
-        return std::string(name) + " takes " + std::string(field.Values) + ", not \"" +
-               std::string(value) + "\"";
+        return std::string(name) + " takes " + std::string(field.Values) + ", not " + Quoted(value);
     }
-    return "no field \"" + std::string(name) + "\"";
+    return std::string("no field ") + Quoted(name);
 }
 
 std::optional<std::vector<int>> ParseChannelNumbers(std::string_view text) {
