@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/core/base/Wordings.h"
+#include "app/core/channels/Conversions.h"
+
 namespace zr {
 namespace {
 
-struct Wording {
-    BulkReasonKind Kind;
-    int Key;
-    std::string_view English;
-};
-
-constexpr std::array<Wording, 6> Wordings = {{
+constexpr std::array<KeyedWording<BulkReasonKind>, 6> Wordings = {{
     {BulkReasonKind::NoScanSetting, 7010, "a VFO or TRF has no scan setting."},
     {BulkReasonKind::Option1NotOffered, 7011,
      "Channel Option 1 is not offered on TRF or with a separate transmit frequency."},
@@ -25,48 +22,28 @@ constexpr std::array<Wording, 6> Wordings = {{
      "the other direction keeps the user-defined tone %1 Hz, and a channel holds only one."},
 }};
 
-const Wording& WordingOf(BulkReasonKind kind) {
-    for (const auto& w : Wordings) {
-        if (w.Kind == kind) return w;
-    }
-    return Wordings.front();
-}
-
+// As the grid labels its rows: the special channel is "TRF" there.
 std::string RowLabel(int number) {
-    static constexpr std::array<std::string_view, 3> Special = {"VFO1", "VFO2", "TRF"};
-    if (number >= Vfo1Number && number <= SpecialChannelNumber) {
-        return std::string(Special[number - Vfo1Number]);
-    }
-    return std::to_string(number);
-}
-
-std::string Fill(std::string_view wording, const std::array<std::string, 4>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < wording.size(); ++i) {
-        if (wording[i] == '%' && i + 1 < wording.size() && wording[i + 1] >= '1' &&
-            wording[i + 1] <= '4') {
-            text += values[wording[++i] - '1'];
-        } else {
-            text += wording[i];
-        }
-    }
-    return text;
+    return number == SpecialChannelNumber ? "TRF" : ChannelNumberText(number);
 }
 
 }  // namespace
 
-int BulkReasonTextKey(BulkReasonKind kind) { return WordingOf(kind).Key; }
-std::string_view BulkReasonEnglish(BulkReasonKind kind) { return WordingOf(kind).English; }
+int BulkReasonTextKey(BulkReasonKind kind) { return FindWording(Wordings, kind).Key; }
+std::string_view BulkReasonEnglish(BulkReasonKind kind) {
+    return FindWording(Wordings, kind).English;
+}
 
 std::string FillBulkReason(std::string_view wording, std::string_view value) {
-    return Fill(wording, {std::string(value), {}, {}, {}});
+    return FillPlaceholders(wording, {value});
 }
 
 std::string FillBulkSummary(std::string_view wording, const BulkEditPlan& plan) {
-    return Fill(wording, {std::to_string(plan.Count(BulkOutcome::Changed)),
-                          std::to_string(plan.Count(BulkOutcome::Unchanged)),
-                          std::to_string(plan.Count(BulkOutcome::Refused)),
-                          std::to_string(plan.Count(BulkOutcome::Skipped))});
+    const std::string changed = std::to_string(plan.Count(BulkOutcome::Changed));
+    const std::string unchanged = std::to_string(plan.Count(BulkOutcome::Unchanged));
+    const std::string refused = std::to_string(plan.Count(BulkOutcome::Refused));
+    const std::string skipped = std::to_string(plan.Count(BulkOutcome::Skipped));
+    return FillPlaceholders(wording, {changed, unchanged, refused, skipped});
 }
 
 std::string ChannelListText(std::vector<int> numbers) {
