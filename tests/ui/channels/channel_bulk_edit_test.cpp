@@ -21,11 +21,13 @@
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/GridUser.h"
+#include "support/ModalUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
 using zr::test::GridUser;
 using zr::test::UiFixture;
+using zr::test::WhenModalShows;
 
 namespace {
 
@@ -40,20 +42,9 @@ void Click(QWidget* widget) {
 void ClickBox(QCheckBox* box) {
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
-// Runs `drive` on the modal window the next user step opens, once it is shown and active.
-void WhenModalShows(std::function<void(QDialog&)> drive, bool& driven) {
-    QTimer::singleShot(0, [drive, &driven] {
-        QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        driven = true;
-        drive(*dialog);
-    });
 }
 
 // The tick box unlocks its setting; then `downs` presses of the down arrow on its list.
@@ -99,8 +90,8 @@ class ChannelBulkEditTest : public QObject {
 void ChannelBulkEditTest::ticksSettingsIntoTheSelectionAndOneUndoTakesThemBack() {
     UiFixture f;
     QVERIFY2(!f.Text(7001).isEmpty() && !f.Text(7010).isEmpty(), "no language texts");
-    zr::test::SetNamedChannels(*f.App, {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {7, "G"},
-                                        {201, "V"}});
+    zr::test::SetNamedChannels(*f.App,
+                               {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {7, "G"}, {201, "V"}});
     MainWindow window(*f.App);
     GridUser user(window);
     QVERIFY(user.Ready());
@@ -113,13 +104,13 @@ void ChannelBulkEditTest::ticksSettingsIntoTheSelectionAndOneUndoTakesThemBack()
     QCOMPARE(window.Grid().SelectedRows(), (std::vector<int>{2, 3, 4, 5, 201}));
 
     bool driven = false;
-    WhenModalShows(
+    WhenModalShows<QDialog>(
         [&f](QDialog& dialog) {
             QVERIFY(qobject_cast<ChannelBulkEditDialog*>(&dialog));
             QCOMPARE(dialog.windowTitle(), f.Text(7001));
             QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblHint"))->text().contains("5"));
-            TickAndChoose(dialog, "Power", 2);   // High, Middle, Low
-            TickAndChoose(dialog, "Scan", 0);    // Off
+            TickAndChoose(dialog, "Power", 2);  // High, Middle, Low
+            TickAndChoose(dialog, "Scan", 0);   // Off
             TickAndChoose(dialog, "TxTone", 0);
             ChooseInPopup(dialog.findChild<QComboBox*>(QStringLiteral("ComboBulkTxTone")),
                           QStringLiteral("CTCSS"));
@@ -177,7 +168,7 @@ void ChannelBulkEditTest::enterOpensTheDialogForSeveralRowsOnly() {
     user.Click(2);
     for (int k = 0; k < shiftDowns; ++k) user.Key(Qt::Key_Down, Qt::ShiftModifier);
     bool driven = false;
-    WhenModalShows(
+    WhenModalShows<QDialog>(
         [bulk](QDialog& dialog) {
             QCOMPARE(qobject_cast<ChannelBulkEditDialog*>(&dialog) != nullptr, bulk);
             QCOMPARE(qobject_cast<ChannelEditDialog*>(&dialog) != nullptr, !bulk);

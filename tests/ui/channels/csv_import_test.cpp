@@ -22,8 +22,8 @@
 
 using namespace zr;
 using zr::test::ChooseMenuEntry;
-using zr::test::WhenModalShows;
 using zr::test::UiFixture;
+using zr::test::WhenModalShows;
 
 namespace {
 
