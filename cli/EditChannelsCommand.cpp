@@ -39,9 +39,11 @@ int RunEditChannels(const std::vector<std::string>& argv) {
     const std::string& out = args.Positional()[1];
 
     std::string list;
-    if (!args.Value("--channels", list)) return Usage(std::string(kUsage) + "\n--channels is missing");
+    if (!args.Value("--channels", list))
+        return Usage(std::string(kUsage) + "\n--channels is missing");
     const auto numbers = ParseChannelNumbers(list);
-    if (!numbers) return Usage(std::string(kUsage) + "\n--channels: \"" + list + "\" is no channel list");
+    if (!numbers)
+        return Usage(std::string(kUsage) + "\n--channels: \"" + list + "\" is no channel list");
     ChannelBulkEdit edit;
     for (const std::string& setting : args.Values("--set")) {
         if (const std::string problem = AddBulkSetting(edit, setting); !problem.empty()) {

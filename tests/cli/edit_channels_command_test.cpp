@@ -32,10 +32,12 @@ class EditChannelsCommand : public ::testing::Test {
         std::vector<std::string> rows;
         std::string csv = ReadFile(dir_ / "rows.csv");
         csv.erase(0, csv.find("\r\n") + 2);
-        for (std::size_t end; (end = csv.find("\r\n")) != std::string::npos; csv.erase(0, end + 2)) {
+        for (std::size_t end; (end = csv.find("\r\n")) != std::string::npos;
+             csv.erase(0, end + 2)) {
             std::vector<std::string> fields;
             std::string line = csv.substr(0, end) + ",";
-            for (std::size_t comma; (comma = line.find(',')) != std::string::npos; line.erase(0, comma + 1)) {
+            for (std::size_t comma; (comma = line.find(',')) != std::string::npos;
+                 line.erase(0, comma + 1)) {
                 fields.push_back(line.substr(0, comma));
             }
             rows.push_back(fields[0] + " " + fields[12] + " " + fields[14] + " " + fields[15]);
@@ -51,13 +53,13 @@ TEST_F(EditChannelsCommand, WritesTheSettingsIntoTheListedChannelsOnly) {
                           "power=Low", "--set", "scan=off", "--set", "bandwidth=25"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "3 changed, 0 unchanged, 0 refused, 17 empty rows skipped.\n");
-    EXPECT_EQ(Channels("b.dat"), (std::vector<std::string>{"1 NFM  High", "2 FM S Low",
-                                                            "3 FM S Low", "35 FM S Low"}));
+    EXPECT_EQ(Channels("b.dat"),
+              (std::vector<std::string>{"1 NFM  High", "2 FM S Low", "3 FM S Low", "35 FM S Low"}));
 }
 
 TEST_F(EditChannelsCommand, ARefusedChannelWritesNothingUnlessSkipBad) {
-    const std::vector<std::string> edit = {"a.dat", "b.dat", "--channels", "1,VFO1-TRF",
-                                           "--set", "scan=off"};
+    const std::vector<std::string> edit = {"a.dat",      "b.dat", "--channels",
+                                           "1,VFO1-TRF", "--set", "scan=off"};
     const std::string report =
         "refused VFO1, VFO2, TRF: a VFO or TRF has no scan setting.\n"
         "1 changed, 0 unchanged, 3 refused, 0 empty rows skipped.\n";
@@ -103,7 +105,8 @@ TEST_F(EditChannelsCommand, TheOutputMustNotNameTheInput) {
     const std::string before = ReadFile(dir_ / "a.dat");
     std::filesystem::create_symlink(dir_ / "a.dat", dir_ / "link.dat");
     for (const std::string out : {"a.dat", "./a.dat", "link.dat"}) {
-        const auto run = Run({"edit-channels", "a.dat", out, "--channels", "1", "--set", "power=Low"});
+        const auto run =
+            Run({"edit-channels", "a.dat", out, "--channels", "1", "--set", "power=Low"});
         EXPECT_EQ(run.Status, 2) << out;
         EXPECT_NE(run.Err.find("must not name IN.dat"), std::string::npos) << run.Err;
     }

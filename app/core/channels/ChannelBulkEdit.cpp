@@ -121,7 +121,8 @@ std::optional<Refusal> EditRecord(ChannelRecord& r, const ChannelBulkEdit& e,
     if (e.DtmfPttId) {
         r.DtmfPttId = static_cast<std::int16_t>(*e.DtmfPttId);
         if (!e.FiveTonePttId) {
-            r.FiveTonePttId = static_cast<std::int16_t>(OtherPttIdAfter(*e.DtmfPttId, r.FiveTonePttId));
+            r.FiveTonePttId =
+                static_cast<std::int16_t>(OtherPttIdAfter(*e.DtmfPttId, r.FiveTonePttId));
         }
     }
     if (e.FiveTonePttId) {
@@ -139,9 +140,11 @@ std::optional<Refusal> EditRecord(ChannelRecord& r, const ChannelBulkEdit& e,
         OfferedSquelchModes(SquelchToneType(r.RxToneType, r.TxToneType, r.Reverse != 0),
                             SignallingPosition(r.OptSignal, rules));
     if (e.SquelchMode) {
-        if (!Offered(offered, *e.SquelchMode)) return Refusal{BulkReasonKind::SquelchNotOffered, {}};
+        if (!Offered(offered, *e.SquelchMode))
+            return Refusal{BulkReasonKind::SquelchNotOffered, {}};
         r.SquelchMode = static_cast<std::int16_t>(*e.SquelchMode);
-    } else if ((e.RxTone || e.TxTone || e.Signal || e.Reverse) && !Offered(offered, r.SquelchMode)) {
+    } else if ((e.RxTone || e.TxTone || e.Signal || e.Reverse) &&
+               !Offered(offered, r.SquelchMode)) {
         // The dialog's squelch list falls back to its first entry once a mode is no longer offered.
         r.SquelchMode = static_cast<std::int16_t>(offered.front());
     }
@@ -166,9 +169,9 @@ std::string BulkEditClash(const ChannelBulkEdit& edit) {
 }
 
 int BulkEditPlan::Count(BulkOutcome outcome) const {
-    return static_cast<int>(std::count_if(Channels.begin(), Channels.end(), [outcome](const auto& c) {
-        return c.Outcome == outcome;
-    }));
+    return static_cast<int>(
+        std::count_if(Channels.begin(), Channels.end(),
+                      [outcome](const auto& c) { return c.Outcome == outcome; }));
 }
 
 BulkEditPlan PlanBulkEdit(const RadioDataSet& set, const std::vector<int>& numbers,
@@ -195,7 +198,7 @@ BulkEditPlan PlanBulkEdit(const RadioDataSet& set, const std::vector<int>& numbe
                 result.Record = set.Channels[slot];
             } else {
                 result.Outcome = result.Record == set.Channels[slot] ? BulkOutcome::Unchanged
-                                                                      : BulkOutcome::Changed;
+                                                                     : BulkOutcome::Changed;
             }
         }
         plan.Channels.push_back(std::move(result));

@@ -61,12 +61,12 @@ std::string BulkEditClash(const ChannelBulkEdit& edit);
 enum class BulkOutcome { Changed, Unchanged, Refused, Skipped };
 
 enum class BulkReasonKind {
-    NoScanSetting,       // a VFO or the special channel: not in the scan list
-    Option1NotOffered,   // Switch1114 on the special channel or with a separate transmit frequency
-    SquelchNotOffered,   // Value: the mode; not offered for the channel's tones and signalling
-    TwoToneNotOffered,   // signalling 2Tone is not offered
+    NoScanSetting,      // a VFO or the special channel: not in the scan list
+    Option1NotOffered,  // Switch1114 on the special channel or with a separate transmit frequency
+    SquelchNotOffered,  // Value: the mode; not offered for the channel's tones and signalling
+    TwoToneNotOffered,  // signalling 2Tone is not offered
     FiveToneCodeNotInUse,  // Value: the code number
-    UserToneInUse,       // Value: the other direction's user-defined tone (Hz)
+    UserToneInUse,         // Value: the other direction's user-defined tone (Hz)
 };
 
 struct BulkChannelResult {

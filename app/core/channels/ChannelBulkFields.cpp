@@ -156,17 +156,8 @@ struct Field {
     std::function<bool(ChannelBulkEdit&, std::string_view)> Store;
 };
 
-template <class Parse>
-auto Into(std::optional<int> ChannelBulkEdit::*member, Parse parse) {
-    return [member, parse](ChannelBulkEdit& edit, std::string_view value) {
-        const auto parsed = parse(value);
-        if (parsed) edit.*member = parsed;
-        return parsed.has_value();
-    };
-}
-
 template <class T, class Parse>
-auto IntoValue(std::optional<T> ChannelBulkEdit::*member, Parse parse) {
+auto Into(std::optional<T> ChannelBulkEdit::*member, Parse parse) {
     return [member, parse](ChannelBulkEdit& edit, std::string_view value) {
         const auto parsed = parse(value);
         if (parsed) edit.*member = *parsed;
@@ -177,24 +168,30 @@ auto IntoValue(std::optional<T> ChannelBulkEdit::*member, Parse parse) {
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = {
         {{"power", "Power"}, "High, Middle, Low", Into(&ChannelBulkEdit::TxPower, Power)},
-        {{"bandwidth", "Mode"}, "12.5, 20, 25 (kHz) or NFM, 20KHz, FM",
+        {{"bandwidth", "Mode"},
+         "12.5, 20, 25 (kHz) or NFM, 20KHz, FM",
          Into(&ChannelBulkEdit::Bandwidth, Bandwidth)},
         {{"scan"}, "on, off", Into(&ChannelBulkEdit::ScanAdd, OnOff)},
-        {{"Skip"}, "S (not scanned) or empty (scanned), as a CSV list writes it",
+        {{"Skip"},
+         "S (not scanned) or empty (scanned), as a CSV list writes it",
          Into(&ChannelBulkEdit::ScanAdd, Skip)},
         {{"rx-tone"},
          "off, a CTCSS tone in Hz (88.5; off the table: the user-defined tone), Define, "
          "a DCS code D023N or D023I",
-         IntoValue(&ChannelBulkEdit::RxTone, Tone)},
-        {{"tx-tone"}, "as rx-tone", IntoValue(&ChannelBulkEdit::TxTone, Tone)},
-        {{"user-ctcss"}, "the user-defined CTCSS tone, 50.0..260.0 Hz",
+         Into(&ChannelBulkEdit::RxTone, Tone)},
+        {{"tx-tone"}, "as rx-tone", Into(&ChannelBulkEdit::TxTone, Tone)},
+        {{"user-ctcss"},
+         "the user-defined CTCSS tone, 50.0..260.0 Hz",
          Into(&ChannelBulkEdit::CustomCtcss, UserToneTenthsOf)},
-        {{"signal"}, "none, DTMF:M1..DTMF:M16, 2Tone, 5Tone:0..5Tone:99 (a code in use)",
-         IntoValue(&ChannelBulkEdit::Signal, Signal)},
+        {{"signal"},
+         "none, DTMF:M1..DTMF:M16, 2Tone, 5Tone:0..5Tone:99 (a code in use)",
+         Into(&ChannelBulkEdit::Signal, Signal)},
         {{"dtmf-pttid"}, "off, press, release, both", Into(&ChannelBulkEdit::DtmfPttId, PttId)},
-        {{"5tone-pttid"}, "off, press, release, both",
+        {{"5tone-pttid"},
+         "off, press, release, both",
          Into(&ChannelBulkEdit::FiveTonePttId, PttId)},
-        {{"squelch"}, "carrier, tone, signal, tone-and-signal, tone-or-signal",
+        {{"squelch"},
+         "carrier, tone, signal, tone-and-signal, tone-or-signal",
          Into(&ChannelBulkEdit::SquelchMode, Squelch)},
         {{"busy-lock"}, "off, repeater, busy", Into(&ChannelBulkEdit::BusyLock, BusyLock)},
         {{"option1"}, "on, off (Channel Option 1)", Into(&ChannelBulkEdit::Switch1114, OnOff)},
@@ -233,8 +230,9 @@ std::string AddBulkSetting(ChannelBulkEdit& edit, std::string_view setting) {
     const std::string_view name = TrimBlanks(setting.substr(0, equals));
     const std::string_view value = TrimBlanks(setting.substr(equals + 1));
     for (const Field& field : Fields()) {
-        const bool named = std::any_of(field.Names.begin(), field.Names.end(),
-                                       [name](std::string_view n) { return Lower(n) == Lower(name); });
+        const bool named =
+            std::any_of(field.Names.begin(), field.Names.end(),
+                        [name](std::string_view n) { return Lower(n) == Lower(name); });
         if (!named) continue;
         if (field.Store(edit, value)) return {};
         return std::string(name) + " takes " + std::string(field.Values) + ", not " + Quoted(value);

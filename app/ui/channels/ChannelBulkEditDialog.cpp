@@ -110,7 +110,8 @@ ChannelBulkEditDialog::ChannelBulkEditDialog(AppContext& app, int selectedCount,
 
     const auto tone = [this, &text, &add](const char* name, int key) {
         ToneControls controls;
-        controls.Type = AddList(name, {text(NoneKey), QStringLiteral("CTCSS"), QStringLiteral("DCS")});
+        controls.Type =
+            AddList(name, {text(NoneKey), QStringLiteral("CTCSS"), QStringLiteral("DCS")});
         QStringList tones;
         for (std::string_view hz : CtcssTable) tones << Q(hz);
         tones << Q(CustomCtcssListText);
@@ -119,7 +120,8 @@ ChannelBulkEditDialog::ChannelBulkEditDialog(AppContext& app, int selectedCount,
         for (int code = 0; code < DcsCodeCount; ++code) codes << Q(DcsCodeText(code));
         controls.Dcs = AddList((std::string(name) + "Dcs").c_str(), codes);
         controls.Inverted = new QCheckBox(text(1301), this);
-        controls.Inverted->setObjectName(QStringLiteral("Check") + QLatin1String(name) + "Inverted");
+        controls.Inverted->setObjectName(QStringLiteral("Check") + QLatin1String(name) +
+                                         "Inverted");
         add(name, key, {controls.Type, controls.Ctcss, controls.Dcs, controls.Inverted});
         rows_.back().Tick->setText(text(1107) + QLatin1Char(' ') + text(key));
         connect(controls.Type, &QComboBox::currentIndexChanged, this,
@@ -166,10 +168,12 @@ ChannelBulkEditDialog::ChannelBulkEditDialog(AppContext& app, int selectedCount,
     });
 
     QStringList squelchModes;
-    for (int mode = 0; mode < SquelchModeCount; ++mode) squelchModes << text(SquelchFirstKey + mode);
+    for (int mode = 0; mode < SquelchModeCount; ++mode)
+        squelchModes << text(SquelchFirstKey + mode);
     squelch_ = AddList("Squelch", squelchModes);
     add("Squelch", 1745, {squelch_});
-    busyLock_ = AddList("BusyLock", {text(OffKey), QStringLiteral("Repeater"), QStringLiteral("Busy")});
+    busyLock_ =
+        AddList("BusyLock", {text(OffKey), QStringLiteral("Repeater"), QStringLiteral("Busy")});
     add("BusyLock", 1717, {busyLock_});
     switch1114_ = AddList("Switch1114", offOn);
     add("Switch1114", 1114, {switch1114_});
@@ -219,15 +223,16 @@ std::optional<BulkTone> ChannelBulkEditDialog::ToneOf(const ToneControls& tone) 
     BulkTone value;
     value.Type = std::max(tone.Type->currentIndex(), 0);
     if (value.Type == 1) value.Value = std::max(tone.Ctcss->currentIndex(), 0);
-    if (value.Type == 2) value.Value = DcsStoredValue(tone.Dcs->currentIndex(), tone.Inverted->isChecked());
+    if (value.Type == 2)
+        value.Value = DcsStoredValue(tone.Dcs->currentIndex(), tone.Inverted->isChecked());
     return value;
 }
 
 ChannelBulkEdit ChannelBulkEditDialog::Edit() const {
     const auto ticked = [this](const QWidget* control) {
         return std::any_of(rows_.begin(), rows_.end(), [control](const Row& row) {
-            return row.Tick->isChecked() &&
-                   std::find(row.Controls.begin(), row.Controls.end(), control) != row.Controls.end();
+            return row.Tick->isChecked() && std::find(row.Controls.begin(), row.Controls.end(),
+                                                      control) != row.Controls.end();
         });
     };
     const auto list = [&ticked](const QComboBox* control) {
@@ -239,7 +244,8 @@ ChannelBulkEdit ChannelBulkEditDialog::Edit() const {
     edit.ScanAdd = list(scan_);
     if (ticked(rxTone_.Type)) edit.RxTone = ToneOf(rxTone_);
     if (ticked(txTone_.Type)) edit.TxTone = ToneOf(txTone_);
-    if (ticked(customCtcss_)) edit.CustomCtcss = CustomCtcssTenths(customCtcss_->text().toStdString());
+    if (ticked(customCtcss_))
+        edit.CustomCtcss = CustomCtcssTenths(customCtcss_->text().toStdString());
     if (ticked(signal_)) {
         BulkSignal signal{OptSignalOf(signal_->currentText().toStdString()), std::nullopt};
         if (signal.OptSignal == 1) signal.Code = Position(dtmfCode_);

@@ -121,7 +121,9 @@ TEST(ChannelBulkEdit, FieldValueAndChannelKind) {
         {{"squelch=tone"}, Memory, {"the squelch mode is not offered"}},
         {{"squelch=tone"}, TonedSquelch, {" SquelchMode=1 "}},
         {{"rx-tone=88.5", "signal=DTMF", "squelch=tone-and-signal"}, Memory, {" SquelchMode=3 "}},
-        {{"tx-tone=88.5", "reverse=on", "squelch=tone"}, Memory, {" SquelchMode=1 ", " Reverse=1 "}},
+        {{"tx-tone=88.5", "reverse=on", "squelch=tone"},
+         Memory,
+         {" SquelchMode=1 ", " Reverse=1 "}},
         {{"squelch=carrier"}, TonedSquelch, {" SquelchMode=0 "}},
         {{"rx-tone=off"}, TonedSquelch, {" RxToneType=0 ", " SquelchMode=0 "}},
         {{"power=Low"}, TonedSquelch, {" SquelchMode=4 "}},
@@ -136,7 +138,8 @@ TEST(ChannelBulkEdit, FieldValueAndChannelKind) {
         ASSERT_EQ(plan.Channels.size(), 1u) << label;
         const BulkChannelResult& result = plan.Channels.front();
         std::string said = Describe(result.Record);
-        if (result.Reason) said += "| " + FillBulkReason(BulkReasonEnglish(*result.Reason), result.Value);
+        if (result.Reason)
+            said += "| " + FillBulkReason(BulkReasonEnglish(*result.Reason), result.Value);
         for (const auto& piece : c.stored) {
             EXPECT_NE(said.find(piece), std::string::npos)
                 << label << "\n  wants " << piece << "\n  got   " << said;
@@ -190,8 +193,9 @@ TEST(ChannelBulkEdit, PlanSkipsEmptyRowsAndStoresOnlyChangedChannels) {
 }
 
 TEST(ChannelBulkEdit, ReportGroupsChannelsByReason) {
-    const BulkEditPlan plan = PlanBulkEdit(
-        KindsSet(), {Memory, Vfo1Number, Vfo2Number, SpecialChannelNumber, 2}, EditOf({"scan=off"}));
+    const BulkEditPlan plan =
+        PlanBulkEdit(KindsSet(), {Memory, Vfo1Number, Vfo2Number, SpecialChannelNumber, 2},
+                     EditOf({"scan=off"}));
     EXPECT_EQ(EnglishBulkReport(plan),
               "refused VFO1, VFO2, TRF: a VFO or TRF has no scan setting.\n"
               "1 changed, 0 unchanged, 3 refused, 1 empty rows skipped.\n");
@@ -203,8 +207,8 @@ TEST(ChannelBulkFields, SettingsThatCannotBeRead) {
     for (const char* setting :
          {"power", "power=Huge", "bogus=1", "scan=maybe", "bandwidth=15", "rx-tone=D028N",
           "rx-tone=300", "rx-tone=D0234N", "user-ctcss=40", "user-ctcss=x", "signal=DTMF:M17",
-          "signal=5Tone:100", "signal=2Tone:1", "signal=DTMF:M1.5", "squelch=loud",
-          "dtmf-pttid=2", "Skip=P"}) {
+          "signal=5Tone:100", "signal=2Tone:1", "signal=DTMF:M1.5", "squelch=loud", "dtmf-pttid=2",
+          "Skip=P"}) {
         ChannelBulkEdit edit;
         EXPECT_NE(AddBulkSetting(edit, setting), "") << setting;
         EXPECT_TRUE(edit.Empty()) << setting;

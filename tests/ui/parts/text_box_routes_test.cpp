@@ -189,14 +189,18 @@ Opened Open(const QString& box, UiFixture& f) {
         auto* dialog = new ChannelBulkEditDialog(*f.App, 2);
         Opened o;
         o.window.reset(dialog);
-        o.box = [dialog] { return dialog->findChild<QLineEdit*>(QStringLiteral("TextBulkDefineCTCSS")); };
+        o.box = [dialog] {
+            return dialog->findChild<QLineEdit*>(QStringLiteral("TextBulkDefineCTCSS"));
+        };
         // The box opens locked until its tick box is ticked.
         o.focus = [dialog, o_box = o.box] {
             auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("TickDefineCTCSS"));
             QStyleOptionButton option;
             option.initFrom(tick);
             QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier,
-                              tick->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick).center());
+                              tick->style()
+                                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick)
+                                  .center());
             QTRY_VERIFY(o_box()->isEnabled());
             Click(o_box());
         };
@@ -442,8 +446,9 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows() {
 // No box a user can edit is left without its rule.
 void TextBoxRoutesTest::everyEditableBoxIsUnderARule() {
     UiFixture f;
-    for (const char* box : {"channel rx", "bulk ctcss", "power-on text", "book name", "dealer password",
-                            "program password", "dtmf code", "5tone ptt code", "2tone tone a"}) {
+    for (const char* box :
+         {"channel rx", "bulk ctcss", "power-on text", "book name", "dealer password",
+          "program password", "dtmf code", "5tone ptt code", "2tone tone a"}) {
         Opened opened = Open(box, f);
         for (QLineEdit* edit : opened.window->findChildren<QLineEdit*>()) {
             // The lists' own line edits are no text boxes.
