@@ -1,6 +1,6 @@
 // Edit > Edit selected channels as a user meets it on the shown main window: rows selected
-// with the mouse, the dialog opened from the menu or with Enter, settings unlocked by their
-// tick boxes and chosen with keys, OK clicked; the grid shows the new settings, a channel
+// with the mouse, the dialog opened from the menu, the right-click menu or Enter, settings unlocked
+// by their tick boxes and chosen with keys, OK clicked; the grid shows the new settings, a channel
 // that cannot take a value is named in the report and left alone, and one Ctrl+Z takes the
 // whole edit back. Enter on one row still opens the channel dialog; Cancel changes nothing.
 #include <QAbstractItemView>
@@ -31,7 +31,7 @@ using zr::test::WhenModalShows;
 
 namespace {
 
-constexpr int ScanColumn = 6, PowerColumn = 7, EncodeColumn = 9;
+constexpr int BandwidthColumn = 5, ScanColumn = 6, PowerColumn = 7, EncodeColumn = 9;
 
 void Click(QWidget* widget) {
     QVERIFY(widget);
@@ -83,6 +83,7 @@ class ChannelBulkEditTest : public QObject {
     Q_OBJECT
   private slots:
     void ticksSettingsIntoTheSelectionAndOneUndoTakesThemBack();
+    void rightClickMenuEditsTheSelection();
     void enterOpensTheDialogForSeveralRowsOnly_data();
     void enterOpensTheDialogForSeveralRowsOnly();
 };
@@ -143,6 +144,32 @@ void ChannelBulkEditTest::ticksSettingsIntoTheSelectionAndOneUndoTakesThemBack()
     QVERIFY(f.App->Ws.Working == before);
     QCOMPARE(Cell(window, 3, PowerColumn), f.Text(1205));
     QVERIFY(!window.History().CanUndo());
+}
+
+void ChannelBulkEditTest::rightClickMenuEditsTheSelection() {
+    UiFixture f;
+    QVERIFY2(!f.Text(7000).isEmpty(), "no language texts");
+    zr::test::SetNamedChannels(*f.App, {{1, "A"}, {2, "B"}, {3, "C"}});
+    MainWindow window(*f.App);
+    GridUser user(window);
+    QVERIFY(user.Ready());
+
+    user.Click(1);
+    user.Click(2, Qt::ShiftModifier);
+    bool driven = false;
+    WhenModalShows<ChannelBulkEditDialog>(
+        [](ChannelBulkEditDialog& dialog) {
+            TickAndChoose(dialog, "Bandwidth", 2);  // 25 kHz
+            Click(&dialog.OkButton());
+        },
+        driven);
+    user.ChooseContextMenuEntry(2, "mnuEditBulk");
+    QTRY_VERIFY(driven);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    for (int row : {1, 2}) QCOMPARE(Cell(window, row, BandwidthColumn), QStringLiteral("25KHz"));
+    QCOMPARE(Cell(window, 3, BandwidthColumn), QStringLiteral("12.5KHz"));
+    QVERIFY(f.Prompter.Log.empty());
+    QVERIFY(window.History().CanUndo());
 }
 
 void ChannelBulkEditTest::enterOpensTheDialogForSeveralRowsOnly_data() {
