@@ -219,7 +219,7 @@ void ChannelBulkEditDialog::ShowSignalCode() {
     fiveToneCode_->setVisible(text == Q(FiveToneSignalText));
 }
 
-std::optional<BulkTone> ChannelBulkEditDialog::ToneOf(const ToneControls& tone) const {
+BulkTone ChannelBulkEditDialog::ToneOf(const ToneControls& tone) const {
     BulkTone value;
     value.Type = std::max(tone.Type->currentIndex(), 0);
     if (value.Type == 1) value.Value = std::max(tone.Ctcss->currentIndex(), 0);

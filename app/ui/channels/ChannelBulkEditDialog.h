@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 #include "app/core/channels/ChannelBulkEdit.h"
@@ -53,7 +52,7 @@ class ChannelBulkEditDialog : public QDialog {
     QComboBox* AddList(const char* name, const QStringList& entries);
     void ShowToneValue(const ToneControls& tone);
     void ShowSignalCode();
-    std::optional<BulkTone> ToneOf(const ToneControls& tone) const;
+    BulkTone ToneOf(const ToneControls& tone) const;
 
     AppContext& app_;
     TextBoxGuard* guard_;
