@@ -2,7 +2,12 @@
 // in use, an edit of many fields at once (tones, signalling, squelch, power, scan...) planned
 // over all 203 rows and stored. "core" is the judging and storing alone, as the window runs it
 // on OK; "file" adds what zr5920 edit-channels does around it: the data file opened with its
-// checks and the result saved through the crash-safe write.
+// checks and the result saved through the crash-safe write. Build and run it as the transfer
+// benchmark is built, without sanitizers:
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_SANITIZE=OFF \
+//         -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCHMARKS=ON
+//   cmake --build build/bench --target bulk_edit_benchmark
+//   build/bench/benchmarks/bulk_edit_benchmark
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
