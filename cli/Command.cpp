@@ -42,6 +42,14 @@ bool Args::Value(const std::string& option, std::string& value) const {
     return false;
 }
 
+std::vector<std::string> Args::Values(const std::string& option) const {
+    std::vector<std::string> values;
+    for (const auto& [name, v] : options_) {
+        if (name == option) values.push_back(v);
+    }
+    return values;
+}
+
 bool Args::IntValue(const std::string& option, int& value, bool& ok) const {
     std::string text;
     ok = true;

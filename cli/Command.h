@@ -35,6 +35,8 @@ public:
     bool Has(const std::string& flag) const;
     // False when the option is absent; `ok` false when its value is missing.
     bool Value(const std::string& option, std::string& value) const;
+    // Every value of an option that may be given more than once, in order.
+    std::vector<std::string> Values(const std::string& option) const;
     bool IntValue(const std::string& option, int& value, bool& ok) const;
     // The first problem with the options ("unknown option --x", "--band needs a value"),
     // or empty; flags not in `knownFlags` are unknown.

@@ -3,16 +3,12 @@
 
 #include <array>
 
+#include "app/core/base/Wordings.h"
+
 namespace zr {
 namespace {
 
-struct Wording {
-    CsvReasonKind Kind;
-    int Key;
-    std::string_view English;
-};
-
-constexpr std::array<Wording, 18> Wordings = {{
+constexpr std::array<KeyedWording<CsvReasonKind>, 18> Wordings = {{
     {CsvReasonKind::NameChanged, 8320, "Name \"%2\" is stored as \"%3\"."},
     {CsvReasonKind::FrequencyCut, 8321, "%1 %2 MHz is cut to %3 MHz (10 Hz steps)."},
     {CsvReasonKind::UserTone, 8322, "%1 %2 Hz is stored as the user-defined tone %3 Hz."},
@@ -36,30 +32,15 @@ constexpr std::array<Wording, 18> Wordings = {{
     {CsvReasonKind::NotAMemoryChannel, 8336, "Location %2 is no memory channel (1..200)."},
 }};
 
-const Wording& WordingOf(CsvReasonKind kind) {
-    for (const auto& w : Wordings) {
-        if (w.Kind == kind) return w;
-    }
-    return Wordings.front();
-}
-
 }  // namespace
 
-int CsvReasonTextKey(CsvReasonKind kind) { return WordingOf(kind).Key; }
-std::string_view CsvReasonEnglish(CsvReasonKind kind) { return WordingOf(kind).English; }
+int CsvReasonTextKey(CsvReasonKind kind) { return FindWording(Wordings, kind).Key; }
+std::string_view CsvReasonEnglish(CsvReasonKind kind) {
+    return FindWording(Wordings, kind).English;
+}
 
 std::string FillCsvReason(std::string_view wording, const CsvReason& reason) {
-    std::string text;
-    for (std::size_t i = 0; i < wording.size(); ++i) {
-        if (wording[i] == '%' && i + 1 < wording.size() && wording[i + 1] >= '1' &&
-            wording[i + 1] <= '3') {
-            const char which = wording[++i];
-            text += which == '1' ? reason.Column : which == '2' ? reason.Value : reason.Kept;
-        } else {
-            text += wording[i];
-        }
-    }
-    return text;
+    return FillPlaceholders(wording, {reason.Column, reason.Value, reason.Kept});
 }
 
 }  // namespace zr

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "app/ui/channels/ChannelBulkEditDialog.h"
 #include "app/ui/channels/ChannelClipboard.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/parts/FormTexts.h"
@@ -61,6 +62,8 @@ ChannelGridActions::ChannelGridActions(ChannelGrid& grid) : QObject(&grid), grid
             [this] { Sort(ChannelSortKey::Frequency); });
     connect(Add("mnuEditSortName", 8419, {}, nullptr), &QAction::triggered, this,
             [this] { Sort(ChannelSortKey::Name); });
+    AddSeparator();
+    Add("mnuEditBulk", 7000, {}, &ChannelGridActions::EditSelected);
 
     connect(grid_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ChannelGridActions::UpdateEnabled);
@@ -103,6 +106,7 @@ void ChannelGridActions::UpdateEnabled() {
     enable("mnuEditCopy", any);
     enable("mnuEditPaste", any && grid_.App().Clipboard.Filled);
     enable("mnuEditDelete", any);
+    enable("mnuEditBulk", any);
     enable("mnuEditInsertRow", memory);
     enable("mnuEditDeleteRow", memory);
     enable("mnuEditMoveUp", memory && rows.front() > 1);
@@ -189,6 +193,13 @@ void ChannelGridActions::Sort(ChannelSortKey key) {
     if (rows.size() < 2) rows = RowRange(1, MemoryChannelCount);
     const std::vector<int> selected = grid_.SelectedRows();
     Finish(SortRows(grid_.App().Ws.Working, rows, key), selected);
+}
+
+void ChannelGridActions::EditSelected() {
+    const std::vector<int> rows = grid_.SelectedRows();
+    if (!rows.empty() && EditSelectedChannels(grid_.App(), rows, grid_.window())) {
+        grid_.ShowRowEdit(rows);
+    }
 }
 
 void ChannelGridActions::MoveRowsTo(const std::vector<int>& rows, int target) {

@@ -39,6 +39,8 @@ class ChannelGridActions : public QObject {
     void MoveUp();
     void MoveDown();
     void Sort(ChannelSortKey key);
+    // The bulk edit of the selected channels, in one step.
+    void EditSelected();
     // The drop of dragged rows onto `target`.
     void MoveRowsTo(const std::vector<int>& rows, int target);
 

@@ -23,6 +23,7 @@
 #include "app/startup/ViewSettings.h"
 #include "app/ui/shell/AboutDialog.h"
 #include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/channels/ChannelGridActions.h"
 #include "app/ui/channels/CsvChannelCommands.h"
 #include "app/ui/shell/CloseQuestion.h"
 #include "app/ui/shell/FileCommands.h"
@@ -245,7 +246,11 @@ void MainWindow::BuildCentre() {
     splitterBar_->installEventFilter(this);
 
     grid_ = new ChannelGrid(app_, centre_);
-    connect(grid_, &ChannelGrid::EditChannelRequested, this, &MainWindow::EditChannel);
+    connect(grid_, &ChannelGrid::EditChannelRequested, this, [this](int row, int column) {
+        // Enter or a double click on several selected rows edits them all at once.
+        if (grid_->SelectedRows().size() > 1) return grid_->Actions().EditSelected();
+        EditChannel(row, column);
+    });
 
     dragBar_ = new QFrame(centre_);
     dragBar_->setObjectName(QStringLiteral("picSplitter"));

@@ -40,44 +40,9 @@ Step Menu(const char* entry) {
     return [=](GridUser& user) { user.ChooseMenuEntry("mnuEdit", entry); };
 }
 
-// Once the pop-up menu opens, clicks its entry and sets `done`.
-void ClickPopupEntryWhenOpen(const char* entry, std::shared_ptr<bool> done) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, entry, done] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!popup) return;
-        timer->stop();
-        timer->deleteLater();
-        *done = true;
-        for (QAction* action : popup->actions()) {
-            if (action->objectName() == QLatin1String(entry)) {
-                QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
-                                  popup->actionGeometry(action).center());
-                return;
-            }
-        }
-        popup->close();
-    });
-    timer->start(10);
-}
-
-// A right click on the row, then the entry of the menu that opens. Where the platform makes
-// no context-menu event of the click, the event follows it as the window system would send it.
+// A right click on the row, then the entry of the menu that opens.
 Step RightClickMenu(int row, const char* entry) {
-    return [=](GridUser& user) {
-        ChannelGrid& grid = user.Grid();
-        const QModelIndex index = grid.model()->index(row - 1, 0);
-        grid.scrollTo(index);
-        const QPoint at = grid.visualRect(index).center();
-        auto done = std::make_shared<bool>(false);
-        ClickPopupEntryWhenOpen(entry, done);
-        QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, at);
-        if (!*done) {
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
-            QApplication::sendEvent(grid.viewport(), &menu);
-        }
-        QVERIFY(*done);
-    };
+    return [=](GridUser& user) { user.ChooseContextMenuEntry(row, entry); };
 }
 
 // The selected rows dragged and dropped onto `row`.

@@ -17,11 +17,13 @@
 #include "app/ui/channels/CsvImportReport.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/MenuUser.h"
+#include "support/ModalUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
 using zr::test::ChooseMenuEntry;
 using zr::test::UiFixture;
+using zr::test::WhenModalShows;
 
 namespace {
 
@@ -36,19 +38,6 @@ void WriteText(const std::string& path, const QByteArray& bytes) {
     QFile file(QString::fromStdString(path));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// Runs `drive` on the import report once the menu command shows it, as a user would see it:
-// shown and active.
-void WhenReportShows(std::function<void(CsvImportReport&)> drive, bool& driven) {
-    QTimer::singleShot(0, [drive, &driven] {
-        QTRY_VERIFY(qobject_cast<CsvImportReport*>(QApplication::activeModalWidget()));
-        auto* report = qobject_cast<CsvImportReport*>(QApplication::activeModalWidget());
-        report->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(report));
-        driven = true;
-        drive(*report);
-    });
 }
 
 QStringList RowTexts(QTableWidget& table, int row) {
@@ -83,7 +72,7 @@ void CsvImportTest::reportListsEveryRowAndOkStoresTheChannels() {
     const RadioDataSet before = f.App->Ws.Working;
 
     bool driven = false;
-    WhenReportShows(
+    WhenModalShows<CsvImportReport>(
         [&](CsvImportReport& report) {
             QCOMPARE(report.windowTitle(), f.Text(8303));
             // Nothing changed while the report is shown.
@@ -136,7 +125,7 @@ void CsvImportTest::cancelChangesNothing() {
     const QString row5 = window.Grid().Model().CellText(5, 1);
 
     bool driven = false;
-    WhenReportShows(
+    WhenModalShows<CsvImportReport>(
         [](CsvImportReport& report) {
             auto* cancel = report.findChild<QPushButton*>("CommandCancel");
             QVERIFY(cancel);
@@ -235,7 +224,7 @@ void CsvImportTest::aListWithNothingToImportCannotBeConfirmed() {
     const RadioDataSet before = f.App->Ws.Working;
 
     bool driven = false;
-    WhenReportShows(
+    WhenModalShows<CsvImportReport>(
         [&f](CsvImportReport& report) {
             QVERIFY(!report.OkButton().isEnabled());
             QVERIFY(report.Summary().text().endsWith(f.Text(8315)));

@@ -14,12 +14,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/core/channels/ChannelTableOps.h"
 #include "app/core/contacts/CommuBookRules.h"
+#include "app/ui/channels/ChannelBulkEditDialog.h"
 #include "app/ui/channels/ChannelEditDialog.h"
 #include "app/core/twotone/TwoToneRules.h"
 #include "app/ui/contacts/CommuBookDialog.h"
@@ -182,6 +185,29 @@ Opened Open(const QString& box, UiFixture& f) {
         return ChannelBox(f, &ChannelEditDialog::CustomCtcssBox,
                           [](const ChannelRecord& r) { return QString::number(r.CustomCtcss); });
     }
+    if (box == "bulk ctcss") {
+        auto* dialog = new ChannelBulkEditDialog(*f.App, 2);
+        Opened o;
+        o.window.reset(dialog);
+        o.box = [dialog] {
+            return dialog->findChild<QLineEdit*>(QStringLiteral("TextBulkDefineCTCSS"));
+        };
+        // The box opens locked until its tick box is ticked.
+        o.focus = [dialog, o_box = o.box] {
+            auto* tick = dialog->findChild<QCheckBox*>(QStringLiteral("TickDefineCTCSS"));
+            QStyleOptionButton option;
+            option.initFrom(tick);
+            QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier,
+                              tick->style()
+                                  ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick)
+                                  .center());
+            QTRY_VERIFY(o_box()->isEnabled());
+            Click(o_box());
+        };
+        o.ok = [dialog] { Click(&dialog->OkButton()); };
+        o.stored = [dialog] { return QString::number(dialog->Edit().CustomCtcss.value_or(-1)); };
+        return o;
+    }
     if (box == "power-on password") {
         return OptionBox(f, "TextPassword",
                          [](const OptionRecord& r) { return Q(r.PowerOnPassword.Trimmed()); });
@@ -331,6 +357,10 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows_data() {
     row("channel ctcss", "", "input method", "88.5", "88.5", "885");
     row("channel ctcss", "", "middle click", "8e2", "", "2511");
     row("channel ctcss", "", "altgr keys", "9" + fullWidth5 + "0", "90", "900");
+    // The bulk edit's user-defined CTCSS box keeps the same rule.
+    row("bulk ctcss", "", "input method", "88.5", "88.5", "885");
+    row("bulk ctcss", "", "middle click", "8e2", "", "2511");
+    row("bulk ctcss", "", "keys", "1x00", "100", "1000");
     // The power-on password: digits only, the keypad's keys.
     row("power-on password", "", "keys", "12a4", "124", "124");
     row("power-on password", "", "alt keys", "12a4", "124", "124");
@@ -416,8 +446,9 @@ void TextBoxRoutesTest::boxHoldsOnlyWhatItsRuleAllows() {
 // No box a user can edit is left without its rule.
 void TextBoxRoutesTest::everyEditableBoxIsUnderARule() {
     UiFixture f;
-    for (const char* box : {"channel rx", "power-on text", "book name", "dealer password",
-                            "program password", "dtmf code", "5tone ptt code", "2tone tone a"}) {
+    for (const char* box :
+         {"channel rx", "bulk ctcss", "power-on text", "book name", "dealer password",
+          "program password", "dtmf code", "5tone ptt code", "2tone tone a"}) {
         Opened opened = Open(box, f);
         for (QLineEdit* edit : opened.window->findChildren<QLineEdit*>()) {
             // The lists' own line edits are no text boxes.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -17,6 +18,30 @@
 #include "app/ui/shell/MainWindow.h"
 
 namespace zr::test {
+namespace {
+
+// Once the pop-up menu opens, clicks its entry and sets `done`.
+void ClickPopupEntryWhenOpen(const char* entry, std::shared_ptr<bool> done) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, entry, done] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup) return;
+        timer->stop();
+        timer->deleteLater();
+        *done = true;
+        for (QAction* action : popup->actions()) {
+            if (action->objectName() == QLatin1String(entry)) {
+                QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                                  popup->actionGeometry(action).center());
+                return;
+            }
+        }
+        popup->close();
+    });
+    timer->start(10);
+}
+
+}  // namespace
 
 void SetNamedChannels(AppContext& app, const RowNames& rows) {
     RadioDataSet& set = app.Ws.Working;
@@ -56,6 +81,20 @@ void GridUser::Click(int row, Qt::KeyboardModifiers modifiers, int column) {
 void GridUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &grid_;
     QTest::keyClick(target, key, modifiers);
+}
+
+void GridUser::ChooseContextMenuEntry(int row, const char* entry) {
+    const QModelIndex index = grid_.model()->index(row - 1, 0);
+    grid_.scrollTo(index);
+    const QPoint at = grid_.visualRect(index).center();
+    auto done = std::make_shared<bool>(false);
+    ClickPopupEntryWhenOpen(entry, done);
+    QTest::mouseClick(grid_.viewport(), Qt::RightButton, Qt::NoModifier, at);
+    if (!*done) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid_.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid_.viewport(), &menu);
+    }
+    QVERIFY(*done);
 }
 
 void GridUser::ChooseMenuEntry(const char* menu, const char* entry) {

@@ -38,6 +38,10 @@ class GridUser {
     void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int column = 1);
     // A key to the widget that has the keyboard.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A right click on the row, then a click on the entry of the menu that opens. Where the
+    // platform makes no context-menu event of the click, the event follows it as the window
+    // system would send it.
+    void ChooseContextMenuEntry(int row, const char* entry);
     // Opens the menu bar's menu and clicks the entry, both by mouse.
     void ChooseMenuEntry(const char* menu, const char* entry);
     // The selected rows dragged onto `row`: the grid's own drag data, then drag-enter,
