@@ -1,0 +1,53 @@
+// The channel list as a PDF file and on paper.
+#include "app/ui/channels/ChannelListPrint.h"
+
+#include <QDate>
+#include <QPrinter>
+
+#include "app/print/ChannelListPages.h"
+#include "app/ui/parts/FileErrorText.h"
+#include "app/ui/parts/PrintPreview.h"
+#include "app/ui/parts/RecordText.h"
+
+namespace zr {
+namespace {
+
+constexpr int PdfFileTypeKey = 7101;
+constexpr int ExportTitleKey = 7109;
+
+}  // namespace
+
+ChannelListTable CurrentChannelList(const AppContext& app) {
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return MakeChannelListTable(app.Ws, app.Texts.Lookup(), today);
+}
+
+bool ExportChannelListPdf(AppContext& app) {
+    FileDialogRequest request;
+    request.Title = app.Text(ExportTitleKey);
+    request.Filter = app.Text(PdfFileTypeKey) + " (*.pdf)";
+    const auto path = app.Ask.SaveFileName(request);
+    if (!path || path->empty()) return false;
+    const QByteArray pdf =
+        ChannelListPdf(CurrentChannelList(app), CodePageFor(app.LanguageIndex()));
+    const auto written = WriteFileAtomically(
+        Utf8Path(*path),
+        std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()), pdf.size()));
+    if (written) return true;
+    app.Ask.Show(FileErrorMessage(app, written.Fault), PromptIcon::None, ProgramTitle);
+    return false;
+}
+
+bool PrintChannelList(AppContext& app, QWidget* parent) {
+    const ChannelListTable table = CurrentChannelList(app);
+    const TextCodePage names = CodePageFor(app.LanguageIndex());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(ChannelListPageLayout());
+    printer.setDocName(Utf8(table.Heading.front()));
+    QtPrintPreview qtPreview;
+    PrintPreview& preview = app.Preview ? *app.Preview : qtPreview;
+    return preview.Show(
+        printer, [&](QPrinter& target) { PaintChannelList(table, names, target); }, parent);
+}
+
+}  // namespace zr
