@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QPrinter>
 
+#include "app/core/channels/Conversions.h"
 #include "app/print/ChannelListPages.h"
 #include "app/ui/parts/FileErrorText.h"
 #include "app/ui/parts/PrintPreview.h"
@@ -26,13 +27,16 @@ bool ExportChannelListPdf(AppContext& app) {
     FileDialogRequest request;
     request.Title = app.Text(ExportTitleKey);
     request.Filter = app.Text(PdfFileTypeKey) + " (*.pdf)";
-    const auto path = app.Ask.SaveFileName(request);
-    if (!path || path->empty()) return false;
+    request.SuggestedName = PathUtf8(Utf8Path(FileNameOfPath(app.Ws.CurrentPath)).stem()) + ".pdf";
+    const auto chosen = app.Ask.SaveFileName(request);
+    if (!chosen || chosen->empty()) return false;
+    // A name typed without its ending still gives a file that opens as a PDF.
+    std::filesystem::path path = Utf8Path(*chosen);
+    if (!path.has_extension()) path += ".pdf";
     const QByteArray pdf =
         ChannelListPdf(CurrentChannelList(app), CodePageFor(app.LanguageIndex()));
     const auto written = WriteFileAtomically(
-        Utf8Path(*path),
-        std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()), pdf.size()));
+        path, std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()), pdf.size()));
     if (written) return true;
     app.Ask.Show(FileErrorMessage(app, written.Fault), PromptIcon::None, ProgramTitle);
     return false;

@@ -90,6 +90,7 @@ class ChannelListPrintTest : public QObject {
     void printShowsThePreviewOfTheSamePages();
     void theQtPreviewShowsEveryPage();
     void aFileThatCannotBeWrittenSaysFileError();
+    void aNameTypedWithoutItsEndingGetsIt();
 };
 
 void ChannelListPrintTest::exportWritesEveryChannel_data() {
@@ -185,6 +186,18 @@ void ChannelListPrintTest::aFileThatCannotBeWrittenSaysFileError() {
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
              f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
+}
+
+void ChannelListPrintTest::aNameTypedWithoutItsEndingGetsIt() {
+    UiFixture f;
+    MainWindow window(*f.App);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    f.Prompter.FileNames.push_back(f.FolderPath("typed"));
+    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
+    QCOMPARE(f.Prompter.FileRequests.at(0).SuggestedName, std::string("new.pdf"));
+    QVERIFY(QFile::exists(f.Folder() + "/typed.pdf"));
+    QVERIFY(!QFile::exists(f.Folder() + "/typed"));
 }
 
 QTEST_MAIN(ChannelListPrintTest)
