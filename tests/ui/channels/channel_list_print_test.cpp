@@ -15,6 +15,7 @@
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/parts/PrintPreview.h"
 #include "app/ui/shell/MainWindow.h"
+#include "support/GridDriver.h"
 #include "support/GridUser.h"
 #include "support/MenuUser.h"
 #include "support/ModalUser.h"
@@ -34,6 +35,16 @@ void FillAllChannels(AppContext& app) {
         rows.emplace_back(row, "C" + std::to_string(row));
     test::SetNamedChannels(app, rows);
     AppendChannel(app.Ws.Working, NewChannelRecord(Vfo1Number, "145.5"));
+}
+
+// File > Export channel list as PDF..., the file dialog answered with `name` in the test's
+// folder; the pages written there.
+QStringList ExportTo(MainWindow& window, UiFixture& f, const char* name) {
+    f.Prompter.FileNames.push_back(f.FolderPath(name));
+    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
+    return QFile::exists(QString::fromStdString(f.FolderPath(name)))
+               ? test::PdfPages(QString::fromStdString(f.FolderPath(name)))
+               : QStringList();
 }
 
 // A printer that is a PDF file: what the user would get from the preview's print button.
@@ -89,8 +100,7 @@ class ChannelListPrintTest : public QObject {
     void exportWritesEveryChannel();
     void printShowsThePreviewOfTheSamePages();
     void theQtPreviewShowsEveryPage();
-    void aFileThatCannotBeWrittenSaysFileError();
-    void aNameTypedWithoutItsEndingGetsIt();
+    void whereTheFileGoes();
 };
 
 void ChannelListPrintTest::exportWritesEveryChannel_data() {
@@ -107,15 +117,11 @@ void ChannelListPrintTest::exportWritesEveryChannel() {
     // GBK bytes of a Chinese character, then a Latin letter: Chinese on the Chinese list.
     f.App->Ws.Working.Channels[41].Name.Assign("\xB1\xE0Z");
     MainWindow window(*f.App);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QString path = f.Folder() + "/list.pdf";
-    f.Prompter.FileNames.push_back(path.toStdString());
+    QVERIFY(test::ShowActive(window));
 
-    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
+    const QStringList pages = ExportTo(window, f, "list.pdf");
     QCOMPARE(f.Prompter.FileRequests.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.FileRequests[0].Filter), f.Text(7101) + " (*.pdf)");
-    const QStringList pages = test::PdfPages(path);
     CheckList(pages, f, window);
     const QString name =
         language == ChineseLanguage ? QString::fromUtf8("编Z") : QString::fromUtf8("±àZ");
@@ -131,8 +137,7 @@ void ChannelListPrintTest::printShowsThePreviewOfTheSamePages() {
     PrintToFile printer(f.Folder() + "/printed.pdf");
     f.App->Preview = &printer;
     MainWindow window(*f.App);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(test::ShowActive(window));
 
     ChooseMenuEntry(window, "mnuFile", "mnuFilePrint");
     QCOMPARE(printer.shown, 1);
@@ -140,9 +145,7 @@ void ChannelListPrintTest::printShowsThePreviewOfTheSamePages() {
     CheckList(printed, f, window);
 
     // The same words on the same pages as the exported PDF.
-    f.Prompter.FileNames.push_back((f.Folder() + "/list.pdf").toStdString());
-    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
-    const QStringList exported = test::PdfPages(f.Folder() + "/list.pdf");
+    const QStringList exported = ExportTo(window, f, "list.pdf");
     QCOMPARE(printed.size(), exported.size());
     const auto words = [](const QString& page) {
         QStringList all = page.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
@@ -158,11 +161,8 @@ void ChannelListPrintTest::theQtPreviewShowsEveryPage() {
     UiFixture f;
     FillAllChannels(*f.App);
     MainWindow window(*f.App);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    f.Prompter.FileNames.push_back((f.Folder() + "/list.pdf").toStdString());
-    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
-    const int pages = static_cast<int>(test::PdfPages(f.Folder() + "/list.pdf").size());
+    QVERIFY(test::ShowActive(window));
+    const int pages = static_cast<int>(ExportTo(window, f, "list.pdf").size());
 
     int previewed = 0;
     test::WhenModal([&previewed](QWidget& dialog) {
@@ -176,28 +176,22 @@ void ChannelListPrintTest::theQtPreviewShowsEveryPage() {
     QCOMPARE(previewed, pages);
 }
 
-void ChannelListPrintTest::aFileThatCannotBeWrittenSaysFileError() {
+void ChannelListPrintTest::whereTheFileGoes() {
     UiFixture f;
     MainWindow window(*f.App);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    f.Prompter.FileNames.push_back(f.FolderPath("missing/list.pdf"));
-    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
-    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
-             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
-}
-
-void ChannelListPrintTest::aNameTypedWithoutItsEndingGetsIt() {
-    UiFixture f;
-    MainWindow window(*f.App);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    f.Prompter.FileNames.push_back(f.FolderPath("typed"));
-    ChooseMenuEntry(window, "mnuFile", "mnuFileExportPdf");
+    QVERIFY(test::ShowActive(window));
+    // A name typed without its ending gets it.
+    ExportTo(window, f, "typed");
     QCOMPARE(f.Prompter.FileRequests.at(0).SuggestedName, std::string("new.pdf"));
     QVERIFY(QFile::exists(f.Folder() + "/typed.pdf"));
     QVERIFY(!QFile::exists(f.Folder() + "/typed"));
+    QVERIFY(f.Prompter.Log.empty());
+
+    // A folder that does not exist cannot take the file.
+    QVERIFY(ExportTo(window, f, "missing/list.pdf").isEmpty());
+    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
 }
 
 QTEST_MAIN(ChannelListPrintTest)

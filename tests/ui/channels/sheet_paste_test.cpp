@@ -68,6 +68,21 @@ void AnswerReport(bool ok, Seen& seen) {
     });
 }
 
+// Channels A, B and C in a shown main window whose grid has the keyboard, and the clipboard
+// holding `cells` as a spreadsheet leaves them.
+struct AbcWindow {
+    explicit AbcWindow(const QString& cells)
+        : window((test::SetNamedChannels(*f.App, Abc), *f.App)),
+          user(window),
+          before(f.App->Ws.Working) {
+        QGuiApplication::clipboard()->setText(cells);
+    }
+    UiFixture f;
+    MainWindow window;
+    GridUser user;
+    const RadioDataSet before;
+};
+
 }  // namespace
 
 class SheetPasteTest : public QObject {
@@ -128,67 +143,51 @@ void SheetPasteTest::spreadsheetCellsArePastedAfterTheReport() {
     QFETCH(QString, cells);
     QFETCH(QStringList, report);
     QFETCH(QString, after);
-    UiFixture f;
-    QVERIFY2(!f.Text(7107).isEmpty(), "no language texts");
-    test::SetNamedChannels(*f.App, Abc);
-    MainWindow window(*f.App);
-    GridUser user(window);
-    QVERIFY(user.Ready());
-    const RadioDataSet before = f.App->Ws.Working;
-
-    QGuiApplication::clipboard()->setText(cells);
-    user.Click(2);
-    QTRY_VERIFY(window.Action("mnuEditPaste")->isEnabled());
+    AbcWindow w(cells);
+    QVERIFY2(!w.f.Text(7107).isEmpty(), "no language texts");
+    QVERIFY(w.user.Ready());
+    w.user.Click(2);
+    QTRY_VERIFY(w.window.Action("mnuEditPaste")->isEnabled());
     Seen seen;
     AnswerReport(true, seen);
-    user.Key(Qt::Key_V, Ctrl);
-    QCOMPARE(seen.Title, f.Text(7107));
+    w.user.Key(Qt::Key_V, Ctrl);
+    QCOMPARE(seen.Title, w.f.Text(7107));
     QCOMPARE(seen.Rows, report);
-    QCOMPARE(Describe(test::NamedChannels(f.App->Ws.Working)), after);
-    QCOMPARE(window.Grid().Model().CellText(2, 3),
-             QString::fromStdString(test::NamedChannels(f.App->Ws.Working)[1].second));
-    QVERIFY(IsModified(f.App->Ws));
+    const RowNames now = test::NamedChannels(w.f.App->Ws.Working);
+    QCOMPARE(Describe(now), after);
+    QCOMPARE(w.window.Grid().Model().CellText(2, 3), QString::fromStdString(now[1].second));
+    QVERIFY(IsModified(w.f.App->Ws));
 
     // Back at the main window, one step back gives the channels as they were.
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.Grid().setFocus();
-    user.Key(Qt::Key_Z, Ctrl);
-    QVERIFY(f.App->Ws.Working == before);
-    QCOMPARE(window.Grid().Model().CellText(2, 3), QString("B"));
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.window.Grid().setFocus();
+    w.user.Key(Qt::Key_Z, Ctrl);
+    QVERIFY(w.f.App->Ws.Working == w.before);
+    QCOMPARE(w.window.Grid().Model().CellText(2, 3), QString("B"));
 }
 
 void SheetPasteTest::cancelChangesNothing() {
-    UiFixture f;
-    test::SetNamedChannels(*f.App, Abc);
-    MainWindow window(*f.App);
-    GridUser user(window);
-    QVERIFY(user.Ready());
-    const RadioDataSet before = f.App->Ws.Working;
-    QGuiApplication::clipboard()->setText("Name\tFrequency\nNEW\t435\n");
-    user.Click(1);
+    AbcWindow w("Name\tFrequency\nNEW\t435\n");
+    QVERIFY(w.user.Ready());
+    w.user.Click(1);
     Seen seen;
     AnswerReport(false, seen);
-    user.Key(Qt::Key_V, Ctrl);
+    w.user.Key(Qt::Key_V, Ctrl);
     QCOMPARE(seen.Rows, QStringList{"1 imported"});
-    QVERIFY(f.App->Ws.Working == before);
-    QVERIFY(!window.History().CanUndo());
+    QVERIFY(w.f.App->Ws.Working == w.before);
+    QVERIFY(!w.window.History().CanUndo());
 }
 
 void SheetPasteTest::textWithoutRowsIsSaidSo() {
-    UiFixture f;
-    test::SetNamedChannels(*f.App, Abc);
-    MainWindow window(*f.App);
-    GridUser user(window);
-    QVERIFY(user.Ready());
-    const RadioDataSet before = f.App->Ws.Working;
-    QGuiApplication::clipboard()->setText("\"an open quote\tand no end\n");
-    user.Click(1);
-    user.Key(Qt::Key_V, Ctrl);
-    QVERIFY(!f.Text(7108).isEmpty());
-    QVERIFY(test::Showed(f.Prompter, f.Text(7108)));
-    QVERIFY(f.App->Ws.Working == before);
+    AbcWindow w("\"an open quote\tand no end\n");
+    QVERIFY(w.user.Ready());
+    w.user.Click(1);
+    w.user.Key(Qt::Key_V, Ctrl);
+    QVERIFY(!w.f.Text(7108).isEmpty());
+    QVERIFY(test::Showed(w.f.Prompter, w.f.Text(7108)));
+    QVERIFY(w.f.App->Ws.Working == w.before);
 }
 
 // Two main windows, each with its own working set, share the one clipboard as two running
