@@ -18,6 +18,8 @@ struct Command {
     std::string Usage;    // "new OUT.dat [--band N]"
     std::string Summary;  // one line for --help
     std::function<int(const std::vector<std::string>& args)> Run;
+    // Lays out text (fonts), which needs a GUI application; it runs without a window.
+    bool DrawsText = false;
 };
 
 std::vector<Command>& Registry();

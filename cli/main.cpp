@@ -1,8 +1,10 @@
 // zr5920: command-line front end over the same libraries as the programming application.
 #include <QCoreApplication>
 #include <iostream>
+#include <memory>
 
 #include "app/startup/PlatformLocale.h"
+#include "cli/CliApplication.h"
 #include "cli/Command.h"
 
 namespace {
@@ -26,7 +28,7 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
     // The serial commands run Qt's event loop; the file commands only need the object.
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = zr::cli::MakeApplication(argc, argv);
     // Numbers are read and written with "." whatever the user's locale.
     zr::FixNumberFormat();
     std::vector<std::string> args(argv + 1, argv + argc);

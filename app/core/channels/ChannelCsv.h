@@ -36,6 +36,7 @@
 
 #include "app/core/base/WholeFile.h"
 #include "app/core/channels/ChannelRecord.h"
+#include "app/core/channels/CsvText.h"
 #include "app/core/radio/Band.h"
 #include "app/core/radio/RadioDataSet.h"
 
@@ -144,6 +145,24 @@ struct CsvImportPlan {
 // channels are to be emptied first, which frees their slots.
 CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& set,
                                 const BandSlots& bands, bool replace);
+
+// Where the rows of a list go. `Replace` as above. `FirstLocation` 0: each row to the location
+// its Location column names; otherwise row k to FirstLocation + k, whatever the row says,
+// which is how rows pasted at a grid row land (the list then needs no Location column).
+struct CsvPlacement {
+    bool Replace = false;
+    int FirstLocation = 0;
+};
+
+// The same checks over rows already split into fields, below a header that names their
+// columns (the header's line is what a missing column is reported against).
+CsvImportPlan PlanChannelRows(const CsvRow& header, const std::vector<CsvRow>& rows,
+                              const RadioDataSet& set, const BandSlots& bands,
+                              CsvPlacement placement);
+
+// Whether a row of fields is a list's header rather than a channel: it names the Frequency
+// column (in any letter case), which no channel's row can hold there.
+bool IsChannelListHeader(const std::vector<std::string>& fields);
 
 // Stores the imported and adjusted rows of a plan made for this set: a location in use is
 // overwritten in its slot, a new one appended. With `replace` every memory channel is removed

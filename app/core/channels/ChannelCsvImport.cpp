@@ -390,6 +390,10 @@ int CsvImportPlan::Count(CsvRowOutcome outcome) const {
                                           [outcome](const CsvImportRow& r) { return r.Outcome == outcome; }));
 }
 
+bool IsChannelListHeader(const std::vector<std::string>& fields) {
+    return FindColumns(fields)[static_cast<int>(CsvColumn::Frequency)] >= 0;
+}
+
 CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& set,
                                 const BandSlots& bands, bool replace) {
     CsvImportPlan plan;
@@ -412,13 +416,24 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
         plan.Problem = CsvListProblem::NoHeader;
         return plan;
     }
-    const ColumnIndexes columns = FindColumns(parsed.Rows.front().Fields);
-    if (columns[static_cast<int>(CsvColumn::Location)] < 0 ||
+    const CsvRow header = std::move(parsed.Rows.front());
+    parsed.Rows.erase(parsed.Rows.begin());
+    return PlanChannelRows(header, parsed.Rows, set, bands, {replace, 0});
+}
+
+CsvImportPlan PlanChannelRows(const CsvRow& header, const std::vector<CsvRow>& rows,
+                              const RadioDataSet& set, const BandSlots& bands,
+                              CsvPlacement placement) {
+    CsvImportPlan plan;
+    const bool replace = placement.Replace;
+    const ColumnIndexes columns = FindColumns(header.Fields);
+    const int locationIndex = columns[static_cast<int>(CsvColumn::Location)];
+    if ((locationIndex < 0 && placement.FirstLocation == 0) ||
         columns[static_cast<int>(CsvColumn::Frequency)] < 0) {
-        plan.Error = "line " + std::to_string(parsed.Rows.front().Line) +
+        plan.Error = "line " + std::to_string(header.Line) +
                      ": the header names no Location and Frequency columns";
         plan.Problem = CsvListProblem::NoLocationColumn;
-        plan.ProblemLine = parsed.Rows.front().Line;
+        plan.ProblemLine = header.Line;
         return plan;
     }
     plan.Readable = true;
@@ -428,8 +443,8 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
 
     int slotsInUse = UsedChannelSlots(set) - (replace ? UsedMemorySlots(set) : 0);
     std::map<int, int> importedAt;  // location -> line that imported it
-    for (std::size_t i = 1; i < parsed.Rows.size(); ++i) {
-        const CsvRow& row = parsed.Rows[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CsvRow& row = rows[i];
         CsvImportRow result;
         result.Line = row.Line;
         const auto refuse = [&result](CsvReason reason) {
@@ -437,10 +452,11 @@ CsvImportPlan PlanChannelImport(std::string_view csvText, const RadioDataSet& se
             result.Reasons = {std::move(reason)};
         };
 
-        const int locationIndex = columns[static_cast<int>(CsvColumn::Location)];
-        result.LocationText = locationIndex < static_cast<int>(row.Fields.size())
-                                  ? Trim(row.Fields[locationIndex])
-                                  : std::string();
+        if (placement.FirstLocation > 0) {
+            result.LocationText = std::to_string(placement.FirstLocation + static_cast<int>(i));
+        } else if (locationIndex < static_cast<int>(row.Fields.size())) {
+            result.LocationText = Trim(row.Fields[locationIndex]);
+        }
         // Digits too many for a number still name no memory channel.
         const auto location =
             IsNumeric(result.LocationText)

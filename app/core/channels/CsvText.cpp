@@ -12,7 +12,7 @@ bool IsBlankRow(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-CsvParse ParseCsv(std::string_view text) {
+CsvParse ParseCsv(std::string_view text, char separator) {
     CsvParse result;
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
 
@@ -48,6 +48,12 @@ CsvParse ParseCsv(std::string_view text) {
             field += c;
             continue;
         }
+        if (c == separator) {
+            fields.push_back(std::move(field));
+            field.clear();
+            fieldWasQuoted = false;
+            continue;
+        }
         switch (c) {
             case '"':
                 // A quote opens a quoted field only at the field's start; elsewhere it is a
@@ -59,11 +65,6 @@ CsvParse ParseCsv(std::string_view text) {
                 } else {
                     field += c;
                 }
-                break;
-            case ',':
-                fields.push_back(std::move(field));
-                field.clear();
-                fieldWasQuoted = false;
                 break;
             case '\r':
                 if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -87,10 +88,10 @@ CsvParse ParseCsv(std::string_view text) {
     return result;
 }
 
-std::string CsvField(std::string_view value) {
-    const bool needsQuotes =
-        value.find_first_of(",\"\r\n") != std::string_view::npos ||
-        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+std::string CsvField(std::string_view value, char separator) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    const bool needsQuotes = value.find_first_of(special) != std::string_view::npos ||
+                             (!value.empty() && (value.front() == ' ' || value.back() == ' '));
     if (!needsQuotes) return std::string(value);
     std::string quoted = "\"";
     for (char c : value) {
@@ -101,11 +102,11 @@ std::string CsvField(std::string_view value) {
     return quoted;
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+std::string CsvLine(const std::vector<std::string>& fields, char separator) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line += ',';
-        line += CsvField(fields[i]);
+        if (i > 0) line += separator;
+        line += CsvField(fields[i], separator);
     }
     line += "\r\n";
     return line;

@@ -1,5 +1,6 @@
 // A small reader and writer of comma-separated text as spreadsheets and other radio
-// programmers exchange it: fields in double quotes may hold commas, line breaks and doubled
+// programmers exchange it (and of the tab-separated text spreadsheets put on the clipboard,
+// quoted the same way): fields in double quotes may hold separators, line breaks and doubled
 // quotes; lines end in CR LF, LF or a lone CR; a UTF-8 byte-order mark at the start is
 // skipped. Bytes are passed through untouched, so names stay as the file holds them.
 #pragma once
@@ -25,12 +26,12 @@ struct CsvParse {
 // Blank lines give no row. A quoted field still open at the end of the text makes the whole
 // text unreadable: its rows cannot be told apart any more. Characters after a closing quote
 // are kept as part of the field, as most spreadsheets do.
-CsvParse ParseCsv(std::string_view text);
+CsvParse ParseCsv(std::string_view text, char separator = ',');
 
-// One field as written: quoted when it holds a comma, a quote, a line break or starts or
+// One field as written: quoted when it holds the separator, a quote, a line break or starts or
 // ends with a blank, with inner quotes doubled.
-std::string CsvField(std::string_view value);
+std::string CsvField(std::string_view value, char separator = ',');
 // One line of fields ending in CR LF.
-std::string CsvLine(const std::vector<std::string>& fields);
+std::string CsvLine(const std::vector<std::string>& fields, char separator = ',');
 
 }  // namespace zr

@@ -2,6 +2,8 @@
 #include "app/ui/channels/ChannelGridActions.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "app/ui/channels/ChannelBulkEditDialog.h"
 #include "app/ui/channels/ChannelClipboard.h"
 #include "app/ui/channels/ChannelGrid.h"
+#include "app/ui/channels/SheetClipboard.h"
 #include "app/ui/parts/FormTexts.h"
 
 namespace zr {
@@ -69,6 +72,8 @@ ChannelGridActions::ChannelGridActions(ChannelGrid& grid) : QObject(&grid), grid
             &ChannelGridActions::UpdateEnabled);
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ChannelGridActions::UpdateEnabled);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ChannelGridActions::UpdateEnabled);
     UpdateEnabled();
 }
 
@@ -104,7 +109,8 @@ void ChannelGridActions::UpdateEnabled() {
     };
     enable("mnuEditCut", any);
     enable("mnuEditCopy", any);
-    enable("mnuEditPaste", any && grid_.App().Clipboard.Filled);
+    enable("mnuEditPaste",
+           any && (grid_.App().Clipboard.Filled || SheetTextOnClipboard(grid_.App())));
     enable("mnuEditDelete", any);
     enable("mnuEditBulk", any);
     enable("mnuEditInsertRow", memory);
@@ -138,12 +144,14 @@ bool ChannelGridActions::Finish(RowEditResult result, const std::vector<int>& se
 }
 
 void ChannelGridActions::Copy() {
+    OfferRowsOnClipboard(grid_.App(), grid_.SelectedRows());
     CopyChannelRows(grid_.App().Ws.Working, grid_.SelectedRows(), grid_.App().Clipboard);
     UpdateEnabled();
 }
 
 void ChannelGridActions::Cut() {
     const std::vector<int> rows = grid_.SelectedRows();
+    OfferRowsOnClipboard(grid_.App(), rows);
     Finish(CutChannelRows(grid_.App().Ws.Working, rows, grid_.App().Clipboard), rows);
     UpdateEnabled();
 }
@@ -152,6 +160,10 @@ void ChannelGridActions::Paste() {
     const std::vector<int> rows = grid_.SelectedRows();
     if (rows.empty()) return;
     // From the top of the selection: with one row selected, the current row.
+    if (SheetTextOnClipboard(grid_.App())) {
+        PasteSheetText(grid_, rows.front());
+        return;
+    }
     const ChannelClipboard& clipboard = grid_.App().Clipboard;
     Finish(PasteChannelRows(grid_.App().Ws.Working, rows.front(), clipboard),
            RowRange(rows.front(), std::max<int>(static_cast<int>(clipboard.Rows.size()), 1)));

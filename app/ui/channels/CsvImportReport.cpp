@@ -61,13 +61,14 @@ QString ReasonsText(const AppContext& app, const CsvImportRow& row) {
 
 }  // namespace
 
-CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& plan, QWidget* parent)
+CsvImportReport::CsvImportReport(const AppContext& app, const CsvImportPlan& plan, QWidget* parent,
+                                 int titleKey)
     : QDialog(parent),
       rows_(new QTableWidget(static_cast<int>(plan.Rows.size()), ColumnCount, this)),
       summary_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmCsvImportReport"));
     setModal(true);
-    setWindowTitle(PlainCaption(Utf8(app.Text(8303))));
+    setWindowTitle(PlainCaption(Utf8(app.Text(titleKey))));
 
     QStringList headers;
     for (int c = 0; c < ColumnCount; ++c) headers << Utf8(app.Text(FirstHeaderKey + c));

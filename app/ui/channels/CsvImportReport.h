@@ -18,7 +18,9 @@ struct AppContext;
 class CsvImportReport : public QDialog {
     Q_OBJECT
   public:
-    CsvImportReport(const AppContext& app, const CsvImportPlan& plan, QWidget* parent = nullptr);
+    // `titleKey`: the language text of the window's title, the command that made the plan.
+    CsvImportReport(const AppContext& app, const CsvImportPlan& plan, QWidget* parent = nullptr,
+                    int titleKey = 8303);
 
     QTableWidget& Rows() { return *rows_; }
     QLabel& Summary() { return *summary_; }

@@ -20,6 +20,8 @@
 
 namespace zr {
 
+class PrintPreview;
+
 inline constexpr const char* ProgramTitle = "ZR_R5920";
 inline constexpr const char* FactoryMarkerFileName = "TestData.ini";
 inline constexpr const char* InitFolderName = "Init";
@@ -31,6 +33,8 @@ struct AppContext {
     ProgramSettings& Settings;
     LanguageTexts Texts;
     Prompter& Ask;
+    // The print preview; Qt's own while none is set (tests set theirs).
+    PrintPreview* Preview = nullptr;
 
     Workspace Ws;
     ChannelClipboard Clipboard;

@@ -24,6 +24,7 @@
 #include "app/ui/shell/AboutDialog.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/ChannelGridActions.h"
+#include "app/ui/channels/ChannelListPrint.h"
 #include "app/ui/channels/CsvChannelCommands.h"
 #include "app/ui/shell/CloseQuestion.h"
 #include "app/ui/shell/FileCommands.h"
@@ -139,10 +140,13 @@ void MainWindow::BuildMenus() {
             });
     connect(AddAction(file, "mnuFileExportCsv", 8301), &QAction::triggered, this,
             [this] { ExportChannelsToCsv(app_); });
+    connect(AddAction(file, "mnuFileExportPdf", 7100), &QAction::triggered, this,
+            [this] { ExportChannelListPdf(app_); });
     QAction* printSeparator = file->addSeparator();
     printSeparator->setObjectName(QStringLiteral("mnuFilePrintSeparator"));
     actions_.insert(printSeparator->objectName(), printSeparator);
-    AddAction(file, "mnuFilePrint", 1005);
+    connect(AddAction(file, "mnuFilePrint", 1005), &QAction::triggered, this,
+            [this] { PrintChannelList(app_, this); });
     file->addSeparator();
     connect(AddAction(file, "mnuFileExit", 1006), &QAction::triggered, this, &QWidget::close);
 
@@ -267,9 +271,9 @@ void MainWindow::BuildCentre() {
 void MainWindow::ApplyVisibilityRules() {
     Action("MnuSetLanguage")->setEnabled(app_.Settings.EditionString != EnglishEdition);
     Action("MnuHelpAutoTest")->setVisible(app_.FactoryMode);
-    for (const char* hidden : {"mnuFilePrintSeparator", "mnuFilePrint", "MnuViewRadio",
-                               "MnuViewScan", "MnuViewAlert", "MnuViewToneTip", "mnuTestData",
-                               "mnuProReadReset", "mnuProWriteReset", "MnuHelpContent"}) {
+    for (const char* hidden :
+         {"MnuViewRadio", "MnuViewScan", "MnuViewAlert", "MnuViewToneTip", "mnuTestData",
+          "mnuProReadReset", "mnuProWriteReset", "MnuHelpContent"}) {
         Action(hidden)->setVisible(false);
     }
     Action("MnuView5Tone")->setVisible(true);

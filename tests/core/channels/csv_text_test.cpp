@@ -17,6 +17,7 @@ struct ReadCase {
     std::string text;
     std::vector<Fields> rows;
     std::vector<int> lines;
+    char separator = ',';
 };
 
 TEST(CsvText, ReadsRowsAsSpreadsheetsWriteThem) {
@@ -35,9 +36,14 @@ TEST(CsvText, ReadsRowsAsSpreadsheetsWriteThem) {
         {"quote inside a field is a character", "ab\"c,d\n", {{"ab\"c", "d"}}, {1}},
         {"text after a closing quote is kept", "\"ab\"c,d\n", {{"abc", "d"}}, {1}},
         {"blanks are kept", " a , b \n", {{" a ", " b "}}, {1}},
+        {"tabs", "a\tb\n1\t2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}, '\t'},
+        {"tabs: a comma is a character", "a,b\tc\n", {{"a,b", "c"}}, {1}, '\t'},
+        {"tabs: quoted tab and line break", "\"x\ty\"\t\"two\nlines\"\nz\n",
+         {{"x\ty", "two\nlines"}, {"z"}}, {1, 3}, '\t'},
+        {"tabs: empty cells", "\t\t\n", {{"", "", ""}}, {1}, '\t'},
     };
     for (const auto& c : cases) {
-        const CsvParse parsed = ParseCsv(c.text);
+        const CsvParse parsed = ParseCsv(c.text, c.separator);
         ASSERT_TRUE(parsed.Ok) << c.name << ": " << parsed.Error;
         ASSERT_EQ(parsed.Rows.size(), c.rows.size()) << c.name;
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
@@ -45,6 +51,14 @@ TEST(CsvText, ReadsRowsAsSpreadsheetsWriteThem) {
             EXPECT_EQ(parsed.Rows[i].Line, c.lines[i]) << c.name << " row " << i;
         }
     }
+}
+
+// What spreadsheets put on the clipboard: tabs between cells, quoted the same way.
+TEST(CsvText, WritesTabSeparatedText) {
+    const Fields fields = {"a,b", "x\ty", "plain"};
+    const std::string line = CsvLine(fields, '\t');
+    EXPECT_EQ(line, "a,b\t\"x\ty\"\tplain\r\n");
+    EXPECT_EQ(ParseCsv(line, '\t').Rows.at(0).Fields, fields);
 }
 
 TEST(CsvText, AnUnclosedQuoteMakesTheTextUnreadable) {

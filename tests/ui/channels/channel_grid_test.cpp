@@ -1,5 +1,7 @@
 // The channel grid: what it shows for a known data set, out-of-range values included, and
 // the clipboard keys that move whole channels between rows.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QtTest>
 
@@ -228,6 +230,8 @@ void ChannelGridTest::copyOfAnEmptyRowClearsTheTarget() {
 }
 
 void ChannelGridTest::pasteBeforeAnyCopyDoesNothing() {
+    // Text on the system clipboard would be pasted from a spreadsheet; here it holds none.
+    QGuiApplication::clipboard()->clear();
     UiFixture f;
     SetChannels(*f.App, {Channel(1, "043100000")});
     MainWindow window(*f.App);

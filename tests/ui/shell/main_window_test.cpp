@@ -147,12 +147,13 @@ void MainWindowTest::languageSwitchRelabelsTheWindow() {
 void MainWindowTest::hiddenEntriesStayHidden() {
     UiFixture f;
     MainWindow window(*f.App);
-    for (const char* name : {"mnuFilePrint", "MnuViewRadio", "MnuViewScan", "MnuViewAlert",
-                             "MnuViewToneTip", "mnuTestData", "mnuProReadReset", "mnuProWriteReset",
-                             "MnuHelpContent", "MnuHelpAutoTest", "MnuView2Tone"}) {
+    for (const char* name : {"MnuViewRadio", "MnuViewScan", "MnuViewAlert", "MnuViewToneTip",
+                             "mnuTestData", "mnuProReadReset", "mnuProWriteReset", "MnuHelpContent",
+                             "MnuHelpAutoTest", "MnuView2Tone"}) {
         QVERIFY2(!window.Action(name)->isVisible(), name);
     }
-    for (const char* name : {"mnuFileNew", "MnuViewDTMF", "MnuView5Tone", "MnuEMg", "mnuProRead"}) {
+    for (const char* name :
+         {"mnuFileNew", "mnuFilePrint", "MnuViewDTMF", "MnuView5Tone", "MnuEMg", "mnuProRead"}) {
         QVERIFY2(window.Action(name)->isVisible(), name);
     }
     // Relabelling after a switch does not bring hidden entries back.

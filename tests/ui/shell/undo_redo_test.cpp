@@ -24,33 +24,17 @@
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
 #include "support/GridUser.h"
+#include "support/ModalUser.h"
 #include "support/SimRadio.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
+using zr::test::ClickOk;
 using zr::test::GridUser;
 using zr::test::UiFixture;
+using zr::test::WhenModal;
 
 namespace {
-
-// Acts on the next modal dialog once it is open and active.
-void WhenModal(std::function<void(QWidget&)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isActiveWindow()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*dialog);
-    });
-    timer->start(10);
-}
-
-void ClickOk(QWidget& dialog) {
-    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("CommandOK"));
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-}
 
 using Command = std::function<void(GridUser&, UiFixture&)>;
 

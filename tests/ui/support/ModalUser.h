@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <functional>
 
+class QWidget;
+
 namespace zr::test {
 
 // Runs `drive` on the next modal window of type Dialog once it is shown and active, and
@@ -28,5 +30,12 @@ void WhenModalShows(std::function<void(Dialog&)> drive, bool& driven) {
     });
     timer->start(10);
 }
+
+// Acts on the next modal window once it is open and active, from the event loop that the
+// window's own exec runs.
+void WhenModal(std::function<void(QWidget&)> act);
+
+// A mouse click on the window's OK button ("CommandOK").
+void ClickOk(QWidget& dialog);
 
 }  // namespace zr::test
