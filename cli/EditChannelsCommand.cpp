@@ -70,7 +70,7 @@ int RunEditChannels(const std::vector<std::string>& argv) {
     ApplyBulkEdit(ws.Working, plan);
     FileFault reason = FileFault::None;
     if (SaveDataFile(ws, Utf8Path(out), &reason) != DataFileError::None) {
-        return Fail(FileErrorText(reason));
+        return Fail(FileErrorText(out, reason));
     }
     return ExitOk;
 }

@@ -21,7 +21,7 @@ int RunPrint(const std::vector<std::string>& argv) {
     const std::string& in = args.Positional()[0];
     const std::string& out = args.Positional()[1];
     // Writing the PDF over the data file would lose the data.
-    if (const auto problem = OutputsProblem({out, in}); !problem.empty()) return Fail(problem);
+    if (const auto problem = OutputsProblem({out}, {in}); !problem.empty()) return Fail(problem);
 
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdString();
@@ -43,7 +43,7 @@ int RunPrint(const std::vector<std::string>& argv) {
     const auto written = WriteFileAtomically(
         Utf8Path(out), std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()),
                                  static_cast<std::size_t>(pdf.size())));
-    return written ? ExitOk : Fail(FileErrorText(written.Fault));
+    return written ? ExitOk : Fail(FileErrorText(out, written.Fault));
 }
 
 Registration reg({"print", kUsage,

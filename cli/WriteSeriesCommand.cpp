@@ -91,7 +91,7 @@ class Printer : public SeriesListener {
         std::cout << RowText(row) << std::endl;
         if (!log_.empty() && !LogFailed) {
             if (auto outcome = AppendSeriesLog(Utf8Path(log_), {row}); !outcome.Ok()) {
-                std::cerr << log_ << ": " << FileErrorText(outcome.Fault) << '\n';
+                std::cerr << FileErrorText(log_, outcome.Fault) << '\n';
                 LogFailed = true;
             }
         }

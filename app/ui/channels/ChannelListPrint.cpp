@@ -38,7 +38,7 @@ bool ExportChannelListPdf(AppContext& app) {
     const auto written = WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(pdf.constData()), pdf.size()));
     if (written) return true;
-    app.Ask.Show(FileErrorMessage(app, written.Fault), PromptIcon::None, ProgramTitle);
+    app.Ask.Show(FileErrorMessage(app, written.Fault, PathUtf8(path)), PromptIcon::None, ProgramTitle);
     return false;
 }
 

@@ -328,7 +328,7 @@ void SeriesWindow::OfferLog() {
     if (!path) return;
     if (auto outcome = AppendSeriesLog(Utf8Path(*path), driver_->Rows()); !outcome.Ok()) {
         app_.Ask.Show(Text(seriestext::LogFailed)
-                          .arg(Utf8(FileErrorMessage(app_, outcome.Fault)))
+                          .arg(Utf8(FileErrorMessage(app_, outcome.Fault, *path)))
                           .toStdString(),
                       PromptIcon::Critical);
     }

@@ -158,7 +158,7 @@ void CsvImportTest::aRowMakesItsChannelAfresh() {
     f.Prompter.FileNames.push_back(path);
 
     bool driven = false;
-    WhenReportShows(
+    WhenModalShows<CsvImportReport>(
         [&](CsvImportReport& report) {
             QCOMPARE(RowTexts(report.Rows(), 0), (QStringList{"2", "1", "HOME", f.Text(8309), ""}));
             QString lacks = f.Text(8751);
