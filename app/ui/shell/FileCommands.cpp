@@ -45,8 +45,8 @@ bool SaveTo(AppContext& app, const std::string& path) {
 // Yes saves first, No goes on, Cancel stops (false).
 bool AskSaveBeforeOpen(AppContext& app) {
     if (!IsModified(app.Ws)) return true;
-    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion),
-                                    ProgramTitle, PromptButtons::YesNoCancel, PromptIcon::Warning);
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
+                                    PromptButtons::YesNoCancel, PromptIcon::Warning);
     if (answer == PromptAnswer::Cancel) return false;
     if (answer == PromptAnswer::Yes) SaveCommand(app);
     return true;
@@ -73,17 +73,16 @@ std::string DataFileErrorMessage(const AppContext& app, DataFileError error, Fil
     return DataFileErrorText(error);
 }
 
-bool NewCommand(AppContext& app, NewSource source) {
+bool NewCommand(AppContext& app) {
     if (IsModified(app.Ws)) {
         const auto answer = app.Ask.Ask(app.Texts.MsgText("9001"), ProgramTitle,
                                         PromptButtons::YesNoCancel, PromptIcon::Warning);
         if (answer == PromptAnswer::Yes) SaveCommand(app);
     }
-    if (source == NewSource::Command) {
-        const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::NewDataReset), ProgramTitle,
-                                        PromptButtons::OkCancel, PromptIcon::Warning);
-        if (answer != PromptAnswer::Ok) return false;
-    }
+    // Initialise asks too: it throws away every setting, as New does.
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::NewDataReset), ProgramTitle,
+                                    PromptButtons::OkCancel, PromptIcon::Warning);
+    if (answer != PromptAnswer::Ok) return false;
     NewDataSet(app.Ws, app.InitFolder());
     app.Clipboard.Filled = false;
     return true;

@@ -1,6 +1,7 @@
 // New, Open, Save and Save As with their questions answered through the Prompter.
-#include <QFile>
 #include <sys/stat.h>
+
+#include <QFile>
 #include <QtTest>
 
 #include "app/core/channels/ChannelTableOps.h"
@@ -59,8 +60,11 @@ void FileCommandsTest::newAsksAboutChangesAndThenTheReset_data() {
         << false << int(PromptAnswer::No) << int(PromptAnswer::Cancel) << false << false;
     QTest::newRow("yes saves first")
         << false << int(PromptAnswer::Yes) << int(PromptAnswer::Ok) << true << true;
-    QTest::newRow("initialise skips the reset")
-        << true << int(PromptAnswer::No) << -1 << true << false;
+    // Initialise asks before it resets, as New and a band change do.
+    QTest::newRow("initialise asks the reset")
+        << true << int(PromptAnswer::No) << int(PromptAnswer::Ok) << true << false;
+    QTest::newRow("initialise, cancel the reset")
+        << true << int(PromptAnswer::No) << int(PromptAnswer::Cancel) << false << false;
 }
 
 void FileCommandsTest::newAsksAboutChangesAndThenTheReset() {
@@ -73,21 +77,18 @@ void FileCommandsTest::newAsksAboutChangesAndThenTheReset() {
     MainWindow window(*f.App);
     ChangeSomething(*f.App);
     window.ShowListByData();
-    f.Prompter.Answers = {PromptAnswer(changesAnswer)};
-    if (resetAnswer >= 0) f.Prompter.Answers.push_back(PromptAnswer(resetAnswer));
+    f.Prompter.Answers = {PromptAnswer(changesAnswer), PromptAnswer(resetAnswer)};
     f.Prompter.FileNames = {std::nullopt};  // the Save As of "yes" is cancelled
 
     window.Action(initialise ? "MnuSetInit" : "mnuFileNew")->trigger();
 
-    std::vector<std::string> expected = {f.Msg("9001").toStdString()};
-    if (!initialise) expected.push_back(f.BuiltInText(BuiltIn::NewDataReset).toStdString());
+    const std::vector<std::string> expected = {f.Msg("9001").toStdString(),
+                                               f.BuiltInText(BuiltIn::NewDataReset).toStdString()};
     QCOMPARE(Texts(f.Prompter), expected);
     QCOMPARE(f.Prompter.Log[0].Buttons, PromptButtons::YesNoCancel);
     QCOMPARE(f.Prompter.Log[0].Icon, PromptIcon::Warning);
-    if (!initialise) {
-        QCOMPARE(f.Prompter.Log[1].Buttons, PromptButtons::OkCancel);
-        QCOMPARE(f.Prompter.Log[1].Icon, PromptIcon::Warning);
-    }
+    QCOMPARE(f.Prompter.Log[1].Buttons, PromptButtons::OkCancel);
+    QCOMPARE(f.Prompter.Log[1].Icon, PromptIcon::Warning);
     QCOMPARE(f.Prompter.FileRequests.size(), size_t(saveDialog ? 1 : 0));
     QCOMPARE(FindChannel(f.App->Ws.Working, 77), !renewed);
     QCOMPARE(window.Grid().Model().CellText(77, 1).isEmpty(), renewed);
