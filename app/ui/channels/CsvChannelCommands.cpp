@@ -1,16 +1,17 @@
 // CSV import and export of the memory channels.
 #include "app/ui/channels/CsvChannelCommands.h"
 
-#include "app/ui/parts/FileErrorText.h"
-
 #include "app/core/radio/DataFile.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvImportReport.h"
+#include "app/ui/parts/FileErrorText.h"
+#include "app/ui/parts/RecordText.h"
 
 namespace zr {
 namespace {
 
 constexpr int CsvFileTypeKey = 8302;
+constexpr int ExportedToKey = 8703;
 
 FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
     FileDialogRequest request;
@@ -54,9 +55,14 @@ bool ExportChannelsToCsv(AppContext& app) {
     const auto path = app.Ask.SaveFileName(CsvFileRequest(app, 8316));
     if (!path || path->empty()) return false;
     const auto written = WriteChannelsCsv(app.Ws.Working, Utf8Path(*path));
-    if (written) return true;
-    ShowFileError(app, written.Fault);
-    return false;
+    if (!written) {
+        ShowFileError(app, written.Fault);
+        return false;
+    }
+    // The list goes to another program next: the user must know where it landed.
+    app.Ask.Show(Utf8(app.Text(ExportedToKey)).arg(Utf8(*path)).toStdString(),
+                 PromptIcon::Information, ProgramTitle);
+    return true;
 }
 
 }  // namespace zr

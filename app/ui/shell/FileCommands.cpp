@@ -7,10 +7,13 @@
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/ui/parts/FileErrorText.h"
+#include "app/ui/parts/RecordText.h"
 #include "app/ui/shell/RecentFiles.h"
 
 namespace zr {
 namespace {
+
+constexpr int RecentFileGoneKey = 8702;
 
 void ShowFileResult(AppContext& app, DataFileError error, FileFault reason) {
     if (error != DataFileError::None) {
@@ -101,21 +104,21 @@ bool OpenCommand(AppContext& app, const std::string& directory) {
 }
 
 bool OpenRecentCommand(AppContext& app, const std::string& path) {
-    if (!AskSaveBeforeOpen(app)) return false;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-        // Moved or deleted since: the entry would fail every time.
+        // Moved or deleted since: the entry would fail every time, and asking to save the
+        // data first would be for nothing.
         ForgetRecentDataFile(app, path);
+        app.Ask.Show(Utf8(app.Text(RecentFileGoneKey)).arg(Utf8(path)).toStdString(),
+                     PromptIcon::Warning, ProgramTitle);
+        return false;
     }
+    if (!AskSaveBeforeOpen(app)) return false;
     return OpenPath(app, path);
 }
 
 bool SaveCommand(AppContext& app) {
     if (app.Ws.Untitled) return SaveAsCommand(app);
-    const std::string question = "\"" + FileNameOfPath(app.Ws.CurrentPath) + "\"" +
-                                 app.BuiltInText(BuiltIn::OverwriteQuestion);
-    const auto answer =
-        app.Ask.Ask(question, ProgramTitle, PromptButtons::OkCancel, PromptIcon::Question);
-    if (answer != PromptAnswer::Ok) return false;
+    // The file open in the window is written without a question: that is what Save is for.
     return SaveTo(app, app.Ws.CurrentPath);
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/shell/MainWindow.h"
+#include "support/GridUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -42,7 +43,7 @@ class FileCommandsTest : public QObject {
     void openRefusesBadFilesAndKeepsEverything();
     void openRefusesAFifoOrADeviceAtOnce();
     void saveOnAnUntitledSetGoesToSaveAs();
-    void saveOnATitledFileAsksBeforeOverwriting();
+    void saveWritesTheOpenFileWithoutAQuestion();
     void saveAsAsksNoQuestionAndCancelIsSilent();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
@@ -193,29 +194,26 @@ void FileCommandsTest::saveOnAnUntitledSetGoesToSaveAs() {
     QVERIFY(window.windowTitle().contains(QString::fromStdString(path)));
 }
 
-void FileCommandsTest::saveOnATitledFileAsksBeforeOverwriting() {
+// Save writes the file open in the window without asking whether to overwrite it.
+void FileCommandsTest::saveWritesTheOpenFileWithoutAQuestion() {
     UiFixture f;
     const std::string path = f.FolderPath("radio.dat");
+    test::SetNamedChannels(*f.App, {{1, "A"}, {77, "B"}});
     QCOMPARE(SaveDataFile(f.App->Ws, path), DataFileError::None);
-    ChangeSomething(*f.App);
-
-    f.Prompter.Answers = {PromptAnswer::Cancel};
-    QVERIFY(!SaveCommand(*f.App));
-    const std::string question =
-        "\"radio.dat\"" + f.BuiltInText(BuiltIn::OverwriteQuestion).toStdString();
-    QCOMPARE(f.Prompter.Log.back().Text, question);
-    QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::OkCancel);
-    QCOMPARE(f.Prompter.Log.back().Icon, PromptIcon::Question);
+    MainWindow window(*f.App);
+    test::GridUser user(window);
+    QVERIFY(user.Ready());
+    user.Click(1);
+    user.Key(Qt::Key_Insert);
     QVERIFY(IsModified(f.App->Ws));
 
-    f.Prompter.Answers = {PromptAnswer::Ok};
-    QVERIFY(SaveCommand(*f.App));
-    QVERIFY(!IsModified(f.App->Ws));
+    user.Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.Prompter.Log.empty());
     QVERIFY(f.Prompter.FileRequests.empty());
-    // Saved even when nothing changed: the question comes every time.
-    f.Prompter.Answers = {PromptAnswer::Ok};
-    QVERIFY(SaveCommand(*f.App));
-    QCOMPARE(f.Prompter.Log.size(), size_t(3));
+    QVERIFY(!IsModified(f.App->Ws));
+    Workspace reread;
+    QCOMPARE(OpenDataFile(reread, path), DataFileError::None);
+    QCOMPARE(test::NamedChannels(reread.Working), test::NamedChannels(f.App->Ws.Working));
 }
 
 void FileCommandsTest::saveAsAsksNoQuestionAndCancelIsSilent() {

@@ -361,7 +361,6 @@ void UndoRedoTest::undoingAReplacementBringsBackItsFile() {
     QVERIFY(user.Ready());
     OpenFirstAndChangeIt(user, f);
     if (QTest::currentTestFailed()) return;
-    f.Prompter.Answers = {PromptAnswer::Ok};
     user.Key(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!IsModified(f.App->Ws));
     const RadioDataSet changed = f.App->Ws.Working;
@@ -394,7 +393,6 @@ void UndoRedoTest::undoingAReplacementBringsBackItsFile() {
     user.Click(1);
     user.Key(Qt::Key_Delete);
     const std::size_t dialogs = f.Prompter.FileRequests.size();
-    f.Prompter.Answers = {PromptAnswer::Ok};
     user.Key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.Prompter.FileRequests.size(), dialogs);
     Workspace reread;
