@@ -26,6 +26,7 @@
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
 #include "app/ui/shell/RecentFiles.h"
+#include "support/CaseRows.h"
 #include "support/GridUser.h"
 #include "support/MenuUser.h"
 #include "support/SimRadio.h"
@@ -227,10 +228,7 @@ class UndoRedoTest : public QObject {
     void theStatusBarTellsOfUnsavedChanges();
 };
 
-void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone_data() {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(Cases().size()); ++i) QTest::newRow(Cases()[i].Name) << i;
-}
+void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone_data() { test::AddCaseRows(Cases()); }
 
 void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone() {
     QFETCH(int, index);
@@ -302,12 +300,7 @@ void UndoRedoTest::openingAFileAndNewStartANewHistory() {
     QVERIFY(!window.Action("mnuEditRedo")->isEnabled());
 }
 
-void UndoRedoTest::everyNewDataSetStartsANewHistory_data() {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(NewDataSetCases().size()); ++i) {
-        QTest::newRow(NewDataSetCases()[i].Name) << i;
-    }
-}
+void UndoRedoTest::everyNewDataSetStartsANewHistory_data() { test::AddCaseRows(NewDataSetCases()); }
 
 // After the new data set arrives and one row is changed, undo goes back to the new data set
 // and no further: the data of the file before never come back under the new one's name.
