@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/core/channels/ChannelTableOps.h"
 
@@ -49,7 +50,7 @@ void ApplyOrder(RadioDataSet& set, const RowOrder& order) {
 }
 
 // What the channel edit dialog would refuse about `after`: a VFO or the special channel left
-// without its channel, or no memory channel left where there was one.
+// without its channel, or no memory channel left where there was one; Changed when neither.
 RowEditResult CheckKeptChannels(const RadioDataSet& before, const RadioDataSet& after) {
     for (int row = Vfo1Number; row <= SpecialChannelNumber; ++row) {
         if (RowInUse(before, row) && !RowInUse(after, row)) return RowEditResult::EmptiesSpecialRow;
