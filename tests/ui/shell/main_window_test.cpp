@@ -266,8 +266,8 @@ void MainWindowTest::closingWithUnsavedChangesAsks_data() {
     QTest::newRow("nothing changed: no question") << false << false << QList<int>{} << ""
                                                   << true << "";
     // Save writes the open file without a second question.
-    QTest::newRow("Yes saves over the file") << true << false << QList<int>{yes} << "" << true
-                                             << "mine.dat";
+    QTest::newRow("Yes saves over the file")
+        << true << false << QList<int>{yes} << "" << true << "mine.dat";
     QTest::newRow("Yes on an untitled set saves as") << true << true << QList<int>{yes}
                                                      << "named.dat" << true << "named.dat";
     QTest::newRow("Yes, file dialog cancelled: stays")
