@@ -93,6 +93,9 @@ TEST(BuiltInTexts, ChosenByLanguageIndexWithCrLfKept) {
         {BuiltIn::WrongModel, 2, "机型类型错误。"},
         {BuiltIn::FileError, 1, "file error."},
         {BuiltIn::OverwriteQuestion, 2, "文件将被覆盖，是否继续？"},
+        // Shown after the quoted file name.
+        {BuiltIn::OverwriteQuestion, 1, " will be overwritten. Continue?"},
+        {BuiltIn::UnsavedChangesQuestion, 1, "The data have been changed. Save them now?"},
         {BuiltIn::DataFileType, 2, "数据文件"},
         {BuiltIn::ProgressLabel, 2, "完成进度:"},
         {BuiltIn::CloseButton, 2, "关闭(&C)"},

@@ -122,7 +122,8 @@ bool TxBoxAccepts(char32_t typed) {
 }
 
 TextBoxRule RxBoxRule() {
-    return {FrequencyBoxChars, [](char32_t c) { return NumberBoxAccepts(c) ? static_cast<char>(c) : '\0'; }};
+    return {FrequencyBoxChars,
+            [](char32_t c) { return NumberBoxAccepts(c) ? static_cast<char>(c) : '\0'; }};
 }
 
 TextBoxRule TxBoxRule() { return {FrequencyBoxChars, PrintableAsciiCharacter}; }
@@ -222,7 +223,10 @@ EmptyRxOutcome DecideEmptyRx(const RadioDataSet& set, int number) {
         return EmptyRxOutcome::VfoCannotBeNull;
     }
     if (!FindChannel(set, number)) return EmptyRxOutcome::NothingStored;
-    if (set.Data.ChannelCount < 3) return EmptyRxOutcome::KeepOneChannel;
+    // The count alone would let the last memory channel go while the VFOs fill the table.
+    if (set.Data.ChannelCount < 3 || CountMemoryChannels(set) < 2) {
+        return EmptyRxOutcome::KeepOneChannel;
+    }
     return EmptyRxOutcome::Delete;
 }
 

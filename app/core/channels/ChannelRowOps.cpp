@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/core/channels/ChannelTableOps.h"
 
@@ -33,10 +34,9 @@ bool RowInUse(const RadioDataSet& set, int row) {
 
 // Renumbers the memory channels by `order`. The memory channel selections of the function
 // settings name channels by number, so they follow the channel they named.
-RowEditResult ApplyOrder(RadioDataSet& set, const RowOrder& order) {
+void ApplyOrder(RadioDataSet& set, const RowOrder& order) {
     std::array<int, MemoryChannelCount + 1> newRow{};
     for (int i = 0; i < MemoryChannelCount; ++i) newRow[order[i]] = i + 1;
-    const RadioDataSet before = set;
     const int used = UsedChannelSlots(set);
     for (int i = 0; i < used; ++i) {
         std::int16_t& number = set.Channels[i].Number;
@@ -47,7 +47,37 @@ RowEditResult ApplyOrder(RadioDataSet& set, const RowOrder& order) {
         const int number = *selection + 1;
         if (IsMemoryRow(number)) *selection = static_cast<std::int16_t>(newRow[number] - 1);
     }
-    return set == before ? RowEditResult::Unchanged : RowEditResult::Changed;
+}
+
+// What the channel edit dialog would refuse about `after`: a VFO or the special channel left
+// without its channel, or no memory channel left where there was one; Changed when neither.
+RowEditResult CheckKeptChannels(const RadioDataSet& before, const RadioDataSet& after) {
+    for (int row = Vfo1Number; row <= SpecialChannelNumber; ++row) {
+        if (RowInUse(before, row) && !RowInUse(after, row)) return RowEditResult::EmptiesSpecialRow;
+    }
+    if (CountMemoryChannels(before) > 0 && CountMemoryChannels(after) == 0) {
+        return RowEditResult::LastNormalChannel;
+    }
+    return RowEditResult::Changed;
+}
+
+// Every edit ends here: `result` replaces the data set unless the dialog's rules refuse it,
+// with the memory channel selections moved off channels that are gone.
+RowEditResult Conclude(RadioDataSet& set, RadioDataSet result) {
+    if (const RowEditResult refusal = CheckKeptChannels(set, result); IsRefusal(refusal)) {
+        return refusal;
+    }
+    RepairMemoryChannelRefs(result);
+    if (result == set) return RowEditResult::Unchanged;
+    set = std::move(result);
+    return RowEditResult::Changed;
+}
+
+// Renumbers a copy by `order` and concludes the edit with it.
+RowEditResult ConcludeOrder(RadioDataSet& set, const RowOrder& order) {
+    RadioDataSet result = set;
+    ApplyOrder(result, order);
+    return Conclude(set, std::move(result));
 }
 
 // The rows 1..200 that are not among `rows` (ascending).
@@ -85,6 +115,10 @@ long long FrequencyKey(const ChannelRecord& r) {
 
 }  // namespace
 
+bool IsRefusal(RowEditResult result) {
+    return result != RowEditResult::Changed && result != RowEditResult::Unchanged;
+}
+
 bool IsMemoryRow(int row) { return row >= 1 && row <= MemoryChannelCount; }
 bool IsGridRow(int row) { return row >= 1 && row <= SpecialChannelNumber; }
 
@@ -119,13 +153,11 @@ ChannelRows CopyRows(const RadioDataSet& set, const std::vector<int>& rows) {
 }
 
 RowEditResult EmptyRows(RadioDataSet& set, const std::vector<int>& rows) {
-    bool changed = false;
+    RadioDataSet result = set;
     for (int row : SortedGridRows(rows)) {
-        if (!RowInUse(set, row)) continue;
-        DeleteChannel(set, row);
-        changed = true;
+        if (RowInUse(result, row)) DeleteChannel(result, row);
     }
-    return changed ? RowEditResult::Changed : RowEditResult::Unchanged;
+    return Conclude(set, std::move(result));
 }
 
 RowEditResult PasteRows(RadioDataSet& set, int first, const ChannelRows& rows) {
@@ -141,13 +173,11 @@ RowEditResult PasteRows(RadioDataSet& set, int first, const ChannelRows& rows) {
             return RowEditResult::TableFull;
         }
     }
-    if (result == set) return RowEditResult::Unchanged;
-    set = result;
-    return RowEditResult::Changed;
+    return Conclude(set, std::move(result));
 }
 
 RowEditResult InsertRows(RadioDataSet& set, int first, int count) {
-    if (!IsMemoryRow(first)) return RowEditResult::OntoSpecialRows;
+    if (!IsMemoryRow(first)) return RowEditResult::SpecialRowsStay;
     if (count < 1) return RowEditResult::Unchanged;
     if (first + count - 1 > MemoryChannelCount) return RowEditResult::PastLastChannel;
     const int pushedOut = MemoryChannelCount - count + 1;  // first row pushed past 200
@@ -159,28 +189,35 @@ RowEditResult InsertRows(RadioDataSet& set, int first, int count) {
     for (int row = 1; row < first; ++row) order[i++] = row;
     for (int row = pushedOut; row <= MemoryChannelCount; ++row) order[i++] = row;
     for (int row = first; row < pushedOut; ++row) order[i++] = row;
-    return ApplyOrder(set, order);
+    return ConcludeOrder(set, order);
+}
+
+RowEditResult InsertRowsAtSelection(RadioDataSet& set, const std::vector<int>& rows) {
+    const std::vector<int> selected = SortedGridRows(rows);
+    if (!AllMemoryRows(selected)) return RowEditResult::SpecialRowsStay;
+    if (selected.empty()) return RowEditResult::Unchanged;
+    return InsertRows(set, selected.front(), static_cast<int>(selected.size()));
 }
 
 RowEditResult RemoveRows(RadioDataSet& set, const std::vector<int>& rows) {
     const std::vector<int> removed = SortedGridRows(rows);
-    if (!AllMemoryRows(removed)) return RowEditResult::OntoSpecialRows;
+    if (!AllMemoryRows(removed)) return RowEditResult::SpecialRowsStay;
     if (removed.empty()) return RowEditResult::Unchanged;
-    const RadioDataSet before = set;
+    RadioDataSet result = set;
     for (int row : removed) {
-        while (FindChannelSlot(set, row) >= 0) DeleteChannel(set, row);
+        while (FindChannelSlot(result, row) >= 0) DeleteChannel(result, row);
     }
     RowOrder order{};
     std::vector<int> sequence = OtherMemoryRows(removed);
     sequence.insert(sequence.end(), removed.begin(), removed.end());
     std::copy(sequence.begin(), sequence.end(), order.begin());
-    ApplyOrder(set, order);
-    return set == before ? RowEditResult::Unchanged : RowEditResult::Changed;
+    ApplyOrder(result, order);
+    return Conclude(set, std::move(result));
 }
 
 RowEditResult MoveRows(RadioDataSet& set, const std::vector<int>& rows, int step) {
     const std::vector<int> moved = SortedGridRows(rows);
-    if (!AllMemoryRows(moved)) return RowEditResult::OntoSpecialRows;
+    if (!AllMemoryRows(moved)) return RowEditResult::SpecialRowsStay;
     if (moved.empty() || (step != -1 && step != 1)) return RowEditResult::Unchanged;
     if ((step < 0 && moved.front() == 1) || (step > 0 && moved.back() == MemoryChannelCount)) {
         return RowEditResult::Unchanged;
@@ -193,12 +230,12 @@ RowEditResult MoveRows(RadioDataSet& set, const std::vector<int>& rows, int step
             std::swap(order[*it - 1], order[*it]);
         }
     }
-    return ApplyOrder(set, order);
+    return ConcludeOrder(set, order);
 }
 
 RowEditResult MoveRowsTo(RadioDataSet& set, const std::vector<int>& rows, int target) {
     const std::vector<int> moved = SortedGridRows(rows);
-    if (!AllMemoryRows(moved) || !IsMemoryRow(target)) return RowEditResult::OntoSpecialRows;
+    if (!AllMemoryRows(moved) || !IsMemoryRow(target)) return RowEditResult::SpecialRowsStay;
     if (moved.empty()) return RowEditResult::Unchanged;
     std::vector<int> sequence = OtherMemoryRows(moved);
     const int last = MemoryChannelCount - static_cast<int>(moved.size());
@@ -206,12 +243,12 @@ RowEditResult MoveRowsTo(RadioDataSet& set, const std::vector<int>& rows, int ta
     sequence.insert(at, moved.begin(), moved.end());
     RowOrder order{};
     std::copy(sequence.begin(), sequence.end(), order.begin());
-    return ApplyOrder(set, order);
+    return ConcludeOrder(set, order);
 }
 
 RowEditResult SortRows(RadioDataSet& set, const std::vector<int>& rows, ChannelSortKey key) {
     const std::vector<int> places = SortedGridRows(rows);
-    if (!AllMemoryRows(places)) return RowEditResult::OntoSpecialRows;
+    if (!AllMemoryRows(places)) return RowEditResult::SpecialRowsStay;
     std::vector<int> channels;
     std::vector<int> empty;
     for (int row : places) (RowInUse(set, row) ? channels : empty).push_back(row);
@@ -239,7 +276,7 @@ RowEditResult SortRows(RadioDataSet& set, const std::vector<int>& rows, ChannelS
     channels.insert(channels.end(), empty.begin(), empty.end());
     RowOrder order = IdentityOrder();
     for (std::size_t k = 0; k < places.size(); ++k) order[places[k] - 1] = channels[k];
-    return ApplyOrder(set, order);
+    return ConcludeOrder(set, order);
 }
 
 }  // namespace zr

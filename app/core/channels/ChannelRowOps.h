@@ -4,8 +4,11 @@
 // VFOs, 203 the special channel. A row is in use when a used slot has its channel Number.
 //
 // Moving edits act on the memory channels only and carry the function settings' memory
-// channel selections with the channel they name. Every edit either does all it was asked or,
-// when it refuses, leaves the data set untouched.
+// channel selections with the channel they name. No edit empties a VFO or the special
+// channel (the radio would be sent a VFO without a frequency) or takes the last memory
+// channel, as the channel edit dialog refuses both; after every edit the memory channel
+// selections name channels in use, as after the dialog's OK. Every edit either does all it
+// was asked or, when it refuses, leaves the data set untouched.
 #pragma once
 
 #include <vector>
@@ -18,11 +21,17 @@ namespace zr {
 enum class RowEditResult {
     Changed,
     Unchanged,
-    PastLastChannel,  // the rows would run past channel 200
-    OntoSpecialRows,  // several rows onto VFO1/VFO2/TRF, or VFO/TRF rows in a moving edit
-    NoRoom,           // an insert would push a used channel past channel 200
-    TableFull,        // no free slot for a pasted channel
+    PastLastChannel,    // the rows would run past channel 200
+    OntoSpecialRows,    // several rows onto VFO1/VFO2/TRF
+    SpecialRowsStay,    // VFO/TRF rows in an edit that inserts, removes or moves rows
+    NoRoom,             // an insert would push a used channel past channel 200
+    TableFull,          // no free slot for a pasted channel
+    EmptiesSpecialRow,  // a VFO or the special channel would lose its channel
+    LastNormalChannel,  // no memory channel would be left
 };
+
+// Whether the edit was refused (the data set is as it was).
+bool IsRefusal(RowEditResult result);
 
 // A copied run of rows, top to bottom: a channel (Valid 1) or an empty row each.
 using ChannelRows = std::vector<ChannelRecord>;
@@ -47,6 +56,8 @@ RowEditResult PasteRows(RadioDataSet& set, int first, const ChannelRows& rows);
 
 // `count` empty rows at `first`; the channels from there on move down by `count`.
 RowEditResult InsertRows(RadioDataSet& set, int first, int count);
+// As many empty rows as are selected, at the first selected row.
+RowEditResult InsertRowsAtSelection(RadioDataSet& set, const std::vector<int>& rows);
 // Deletes the rows' channels and closes the gaps: the channels below move up.
 RowEditResult RemoveRows(RadioDataSet& set, const std::vector<int>& rows);
 // The rows' channels one row up (step -1) or down (step +1); the channel they pass takes

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/core/channels/Conversions.h"
 #include "app/core/base/ValidCodeIndex.h"
+#include "app/core/channels/Conversions.h"
 
 namespace zr {
 namespace {
@@ -76,6 +76,13 @@ std::vector<int> ListMemoryChannels(const RadioDataSet& set) {
     std::sort(numbers.begin(), numbers.end());
     if (numbers.empty()) numbers.push_back(1);
     return numbers;
+}
+
+int CountMemoryChannels(const RadioDataSet& set) {
+    const int used = UsedChannelSlots(set);
+    return static_cast<int>(
+        std::count_if(set.Channels.begin(), set.Channels.begin() + used,
+                      [](const ChannelRecord& r) { return IsMemoryChannel(r.Number); }));
 }
 
 void RepairMemoryChannelRefs(RadioDataSet& set) {

@@ -28,6 +28,8 @@ ChannelRecord NewChannelRecord(int number, std::string_view rxMHz);
 // Numbers of the used memory channels (1..200), ascending; {1} when there is none, so that a
 // selection list always has an entry.
 std::vector<int> ListMemoryChannels(const RadioDataSet& set);
+// Used slots holding a memory channel (1..200).
+int CountMemoryChannels(const RadioDataSet& set);
 
 // After channels were edited: the function settings' memory channel A and B selections
 // (0-based channel numbers) that no longer name a used memory channel fall back to the last

@@ -1,6 +1,8 @@
 // Copy, cut and paste of whole channels between grid rows.
 #include "app/ui/channels/ChannelClipboard.h"
 
+#include <utility>
+
 namespace zr {
 
 void CopyChannelRows(const RadioDataSet& set, const std::vector<int>& rows,
@@ -11,8 +13,14 @@ void CopyChannelRows(const RadioDataSet& set, const std::vector<int>& rows,
 
 RowEditResult CutChannelRows(RadioDataSet& set, const std::vector<int>& rows,
                              ChannelClipboard& clipboard) {
-    CopyChannelRows(set, rows, clipboard);
-    return EmptyRows(set, rows);
+    // A refused cut leaves the clipboard too as it was: the whole edit did not happen.
+    ChannelRows copied = CopyRows(set, rows);
+    const RowEditResult result = EmptyRows(set, rows);
+    if (!IsRefusal(result)) {
+        clipboard.Rows = std::move(copied);
+        clipboard.Filled = true;
+    }
+    return result;
 }
 
 RowEditResult PasteChannelRows(RadioDataSet& set, int first, const ChannelClipboard& clipboard) {

@@ -7,7 +7,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include "app/core/channels/ChannelEditRules.h"
 #include "app/ui/channels/ChannelBulkEditDialog.h"
 #include "app/ui/channels/ChannelClipboard.h"
 #include "app/ui/channels/ChannelGrid.h"
@@ -17,22 +20,35 @@
 namespace zr {
 namespace {
 
-// The language text that tells why an edit was refused; 0 when it was not.
-int RefusalText(RowEditResult result) {
+constexpr int NothingChangedKey = 8700;
+constexpr int SpecialRowsStayKey = 8701;
+
+// What tells the user why an edit was refused; empty when it was not. The channel dialog's
+// own refusals keep its words, with the note that the whole edit was dropped.
+std::string RefusalText(const AppContext& app, RowEditResult result) {
+    const auto dialogRefusal = [&app](std::string_view words) {
+        return std::string(words) + "\n" + app.Text(NothingChangedKey);
+    };
     switch (result) {
         case RowEditResult::OntoSpecialRows:
-            return 8420;
+            return app.Text(8420);
         case RowEditResult::PastLastChannel:
-            return 8421;
+            return app.Text(8421);
         case RowEditResult::NoRoom:
-            return 8422;
+            return app.Text(8422);
         case RowEditResult::TableFull:
-            return 8423;
+            return app.Text(8423);
+        case RowEditResult::SpecialRowsStay:
+            return app.Text(SpecialRowsStayKey);
+        case RowEditResult::EmptiesSpecialRow:
+            return dialogRefusal(VfoCannotBeNullText);
+        case RowEditResult::LastNormalChannel:
+            return dialogRefusal(KeepOneChannelText);
         case RowEditResult::Changed:
         case RowEditResult::Unchanged:
             break;
     }
-    return 0;
+    return {};
 }
 
 std::vector<int> RowRange(int first, int count) {
@@ -113,10 +129,12 @@ void ChannelGridActions::UpdateEnabled() {
            any && (grid_.App().Clipboard.Filled || SheetTextOnClipboard(grid_.App())));
     enable("mnuEditDelete", any);
     enable("mnuEditBulk", any);
-    enable("mnuEditInsertRow", memory);
-    enable("mnuEditDeleteRow", memory);
-    enable("mnuEditMoveUp", memory && rows.front() > 1);
-    enable("mnuEditMoveDown", memory && rows.back() < MemoryChannelCount);
+    // With a VFO or TRF row among the rows these stay on, so that they can say why they
+    // refuse; at the edge of channels 1..200 there is simply nothing to move.
+    enable("mnuEditInsertRow", any);
+    enable("mnuEditDeleteRow", any);
+    enable("mnuEditMoveUp", any && (!memory || rows.front() > 1));
+    enable("mnuEditMoveDown", any && (!memory || rows.back() < MemoryChannelCount));
 }
 
 bool ChannelGridActions::TriggerShortcut(const QKeyEvent* event) {
@@ -134,8 +152,8 @@ bool ChannelGridActions::TriggerShortcut(const QKeyEvent* event) {
 
 bool ChannelGridActions::Finish(RowEditResult result, const std::vector<int>& select) {
     AppContext& app = grid_.App();
-    if (const int text = RefusalText(result)) {
-        app.Ask.Show(app.Text(text), PromptIcon::Warning, ProgramTitle);
+    if (const std::string text = RefusalText(app, result); !text.empty()) {
+        app.Ask.Show(text, PromptIcon::Warning, ProgramTitle);
         return false;
     }
     if (result != RowEditResult::Changed) return false;
@@ -178,8 +196,7 @@ void ChannelGridActions::InsertRows() {
     const std::vector<int> rows = grid_.SelectedRows();
     if (rows.empty()) return;
     const int count = static_cast<int>(rows.size());
-    Finish(zr::InsertRows(grid_.App().Ws.Working, rows.front(), count),
-           RowRange(rows.front(), count));
+    Finish(InsertRowsAtSelection(grid_.App().Ws.Working, rows), RowRange(rows.front(), count));
 }
 
 void ChannelGridActions::RemoveRows() {

@@ -1,17 +1,18 @@
 // CSV import and export of the memory channels.
 #include "app/ui/channels/CsvChannelCommands.h"
 
-#include "app/ui/parts/FileErrorText.h"
-
 #include "app/core/radio/DataFile.h"
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/channels/CsvImportReport.h"
+#include "app/ui/parts/FileErrorText.h"
+#include "app/ui/parts/RecordText.h"
 
 namespace zr {
 namespace {
 
 constexpr int CsvFileTypeKey = 8302;
 constexpr int FirstListProblemKey = 8755;  // the problems from NoHeader on, in their order
+constexpr int ExportedToKey = 8703;
 
 FileDialogRequest CsvFileRequest(const AppContext& app, int titleKey) {
     FileDialogRequest request;
@@ -68,9 +69,14 @@ bool ExportChannelsToCsv(AppContext& app) {
     const auto path = app.Ask.SaveFileName(CsvFileRequest(app, 8316));
     if (!path || path->empty()) return false;
     const auto written = WriteChannelsCsv(app.Ws.Working, Utf8Path(*path));
-    if (written) return true;
-    ShowFileError(app, FileErrorMessage(app, written.Fault, *path));
-    return false;
+    if (!written) {
+        ShowFileError(app, FileErrorMessage(app, written.Fault, *path));
+        return false;
+    }
+    // The list goes to another program next: the user must know where it landed.
+    app.Ask.Show(Utf8(app.Text(ExportedToKey)).arg(Utf8(*path)).toStdString(),
+                 PromptIcon::Information, ProgramTitle);
+    return true;
 }
 
 }  // namespace zr

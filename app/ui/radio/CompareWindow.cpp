@@ -31,7 +31,7 @@ CompareWindow::CompareWindow(AppContext& app, const std::vector<Difference>& dif
     table_->setObjectName(QStringLiteral("grdDifferences"));
     table_->setHorizontalHeaderLabels(
         {Utf8(app.Text(comparetext::ColumnWhere)), Utf8(app.Text(comparetext::ColumnField)),
-         Utf8(app.Text(comparetext::ColumnThisFile)), Utf8(app.Text(comparetext::ColumnRadio))});
+         Utf8(app.Text(comparetext::ColumnInWindow)), Utf8(app.Text(comparetext::ColumnRadio))});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();

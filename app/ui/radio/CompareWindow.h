@@ -1,5 +1,5 @@
 // The differences between the working set and the radio after "Compare with radio": a table
-// of where, field, this file's value and the radio's, read-only, with a Close button.
+// of where, field, the value in the window and the radio's, read-only, with a Close button.
 #pragma once
 
 #include <QDialog>

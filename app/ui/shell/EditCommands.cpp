@@ -87,6 +87,11 @@ void MainWindow::RecordEdit() {
     ShowEditState();
 }
 
+void MainWindow::RecordNewFile() {
+    history_.CommitNewFile(CaptureEditState(app_.Ws));
+    ShowEditState();
+}
+
 void MainWindow::ResetEditHistory() {
     history_.Reset(CaptureEditState(app_.Ws));
     ShowEditState();

@@ -7,10 +7,13 @@
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/ui/parts/FileErrorText.h"
+#include "app/ui/parts/RecordText.h"
 #include "app/ui/shell/RecentFiles.h"
 
 namespace zr {
 namespace {
+
+constexpr int RecentFileGoneKey = 8702;
 
 void ShowFileResult(AppContext& app, DataFileError error, FileFault reason,
                     const std::string& path) {
@@ -47,8 +50,8 @@ bool SaveTo(AppContext& app, const std::string& path) {
 // Yes saves first, No goes on, Cancel stops (false).
 bool AskSaveBeforeOpen(AppContext& app) {
     if (!IsModified(app.Ws)) return true;
-    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion),
-                                    ProgramTitle, PromptButtons::YesNoCancel, PromptIcon::Warning);
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
+                                    PromptButtons::YesNoCancel, PromptIcon::Warning);
     if (answer == PromptAnswer::Cancel) return false;
     if (answer == PromptAnswer::Yes) SaveCommand(app);
     return true;
@@ -76,17 +79,16 @@ std::string DataFileErrorMessage(const AppContext& app, DataFileError error, Fil
     return DataFileErrorText(error);
 }
 
-bool NewCommand(AppContext& app, NewSource source) {
+bool NewCommand(AppContext& app) {
     if (IsModified(app.Ws)) {
         const auto answer = app.Ask.Ask(app.Texts.MsgText("9001"), ProgramTitle,
                                         PromptButtons::YesNoCancel, PromptIcon::Warning);
         if (answer == PromptAnswer::Yes) SaveCommand(app);
     }
-    if (source == NewSource::Command) {
-        const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::NewDataReset), ProgramTitle,
-                                        PromptButtons::OkCancel, PromptIcon::Warning);
-        if (answer != PromptAnswer::Ok) return false;
-    }
+    // Initialise asks too: it throws away every setting, as New does.
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::NewDataReset), ProgramTitle,
+                                    PromptButtons::OkCancel, PromptIcon::Warning);
+    if (answer != PromptAnswer::Ok) return false;
     NewDataSet(app.Ws, app.InitFolder());
     app.Clipboard.Filled = false;
     return true;
@@ -105,21 +107,21 @@ bool OpenCommand(AppContext& app, const std::string& directory) {
 }
 
 bool OpenRecentCommand(AppContext& app, const std::string& path) {
-    if (!AskSaveBeforeOpen(app)) return false;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-        // Moved or deleted since: the entry would fail every time.
+        // Moved or deleted since: the entry would fail every time, and asking to save the
+        // data first would be for nothing.
         ForgetRecentDataFile(app, path);
+        app.Ask.Show(Utf8(app.Text(RecentFileGoneKey)).arg(Utf8(path)).toStdString(),
+                     PromptIcon::Warning, ProgramTitle);
+        return false;
     }
+    if (!AskSaveBeforeOpen(app)) return false;
     return OpenPath(app, path);
 }
 
 bool SaveCommand(AppContext& app) {
     if (app.Ws.Untitled) return SaveAsCommand(app);
-    const std::string question = "\"" + FileNameOfPath(app.Ws.CurrentPath) + "\"" +
-                                 app.BuiltInText(BuiltIn::OverwriteQuestion);
-    const auto answer =
-        app.Ask.Ask(question, ProgramTitle, PromptButtons::OkCancel, PromptIcon::Question);
-    if (answer != PromptAnswer::Ok) return false;
+    // The file open in the window is written without a question: that is what Save is for.
     return SaveTo(app, app.Ws.CurrentPath);
 }
 

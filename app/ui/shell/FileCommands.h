@@ -10,13 +10,11 @@
 
 namespace zr {
 
-enum class NewSource { Command, Initialise };
-
 // The file dialog filter: "Data File (*.dat)" in the current language.
 std::string DataFileFilter(const AppContext& app);
 
-// `mnuFileNew_Click`; from the initialise command without the reset confirmation.
-bool NewCommand(AppContext& app, NewSource source);
+// `mnuFileNew_Click`, also the initialise command: the reset confirmation, then the defaults.
+bool NewCommand(AppContext& app);
 // `directory`: where the dialog starts, instead of the last folder used (the backups folder).
 bool OpenCommand(AppContext& app, const std::string& directory = {});
 // Open of a file chosen from the recent files, with Open's question first.

@@ -439,15 +439,15 @@ void MainWindow::ToggleStatusBar() {
 }
 
 void MainWindow::FileNew() {
-    if (!NewCommand(app_, NewSource::Command)) return;
+    if (!NewCommand(app_)) return;
     ShowListByData();
     ResetEditHistory();
 }
 
 void MainWindow::SetInit() {
-    if (!NewCommand(app_, NewSource::Initialise)) return;
+    if (!NewCommand(app_)) return;
     ShowListByData();
-    RecordEdit();
+    RecordNewFile();
 }
 
 void MainWindow::FileOpen() {
@@ -457,7 +457,9 @@ void MainWindow::FileOpen() {
 }
 
 void MainWindow::FileOpenBackup() {
-    if (OpenCommand(app_, ReadBackups::DefaultFolder())) ShowListByData();
+    if (!OpenCommand(app_, ReadBackups::DefaultFolder())) return;
+    ShowListByData();
+    ResetEditHistory();
 }
 
 void MainWindow::ToggleVerifyAfterWrite() {
@@ -478,13 +480,13 @@ void MainWindow::ShowSessionEnd(int kind, bool ok) {
 void MainWindow::FileSave() {
     SaveCommand(app_);
     setWindowTitle(CaptionText());
-    ShowEditState();
+    RecordEdit();  // the file the steps belong to may have a new name and content
 }
 
 void MainWindow::FileSaveAs() {
     SaveAsCommand(app_);
     setWindowTitle(CaptionText());
-    ShowEditState();
+    RecordEdit();
 }
 
 void MainWindow::OpenModelDialog() {
@@ -492,7 +494,7 @@ void MainWindow::OpenModelDialog() {
     dialog.exec();
     if (!dialog.DataRenewed()) return;
     ShowListByData();
-    RecordEdit();
+    RecordNewFile();
 }
 
 void MainWindow::OpenPortDialog() {

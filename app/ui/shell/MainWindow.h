@@ -94,6 +94,9 @@ class MainWindow : public QMainWindow {
     // RecordEdit once afterwards, which makes it one undo step; opening a file, reading the
     // radio and New start a new history.
     void RecordEdit();
+    // As RecordEdit, for a command whose new data set took the file's place (Initialise, band
+    // change): undoing it brings back the file too.
+    void RecordNewFile();
     void UndoEdit();
     void RedoEdit();
     void ResetEditHistory();

@@ -244,7 +244,9 @@ TEST(ChannelEditOk, EmptyReceiveFrequency) {
         {{1, 201, 202}, 202, EmptyRxOutcome::VfoCannotBeNull},
         {{}, 203, EmptyRxOutcome::VfoCannotBeNull},
         {{1, 201, 202}, 7, EmptyRxOutcome::NothingStored},
-        {{1, 201, 202}, 1, EmptyRxOutcome::Delete},
+        {{1, 5, 201, 202}, 1, EmptyRxOutcome::Delete},
+        // The VFOs fill the table, but channel 1 is the last memory channel.
+        {{1, 201, 202, 203}, 1, EmptyRxOutcome::KeepOneChannel},
         {{1, 201}, 1, EmptyRxOutcome::KeepOneChannel},
         {{1, 2}, 2, EmptyRxOutcome::KeepOneChannel},
     };

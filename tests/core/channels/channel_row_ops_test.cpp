@@ -49,6 +49,14 @@ struct Case {
 };
 
 const Rows Five = {{1, "A"}, {2, "B"}, {3, "C"}, {5, "E"}, {Vfo1Number, "V"}};
+const Rows WithSpecials = {
+    {1, "A"}, {2, "B"}, {Vfo1Number, "V"}, {Vfo2Number, "W"}, {SpecialChannelNumber, "T"}};
+
+std::vector<int> AllGridRows() {
+    std::vector<int> rows;
+    for (int row = 1; row <= SpecialChannelNumber; ++row) rows.push_back(row);
+    return rows;
+}
 
 ChannelRows Copied(const Rows& start, std::vector<int> rows) {
     return CopyRows(SetWith(start), rows);
@@ -109,10 +117,31 @@ TEST(ChannelRowOps, CopyCutPasteAndDelete) {
         {"delete a selection",
          Five,
          [](RadioDataSet& s) {
-             return EmptyRows(s, {1, 3, 4, Vfo1Number});
+             return EmptyRows(s, {1, 3, 4});
          },
          R::Changed,
-         {{2, "B"}, {5, "E"}}},
+         {{2, "B"}, {5, "E"}, {Vfo1Number, "V"}}},
+        {"delete a selection holding a VFO row", Five,
+         [](RadioDataSet& s) {
+             return EmptyRows(s, {1, 3, Vfo1Number});
+         },
+         R::EmptiesSpecialRow, Five},
+        {"delete every row", WithSpecials,
+         [](RadioDataSet& s) { return EmptyRows(s, AllGridRows()); }, R::EmptiesSpecialRow,
+         WithSpecials},
+        {"delete every memory channel", WithSpecials,
+         [](RadioDataSet& s) {
+             return EmptyRows(s, {1, 2, 3});
+         },
+         R::LastNormalChannel, WithSpecials},
+        {"an empty row pasted onto the special channel", WithSpecials,
+         [](RadioDataSet& s) { return PasteRows(s, SpecialChannelNumber, Copied(Five, {4})); },
+         R::EmptiesSpecialRow, WithSpecials},
+        {"empty rows pasted over the last memory channels", WithSpecials,
+         [](RadioDataSet& s) {
+             return PasteRows(s, 1, Copied(Five, {4, 6}));
+         },
+         R::LastNormalChannel, WithSpecials},
         {"delete empty rows", Five,
          [](RadioDataSet& s) {
              return EmptyRows(s, {4, 150});
@@ -141,8 +170,20 @@ TEST(ChannelRowOps, InsertRemoveAndMove) {
          [](RadioDataSet& s) { return InsertRows(s, 200, 1); }, R::NoRoom, full},
         {"insert past channel 200", Five, [](RadioDataSet& s) { return InsertRows(s, 199, 3); },
          R::PastLastChannel, Five},
+        {"insert at a selection",
+         Five,
+         [](RadioDataSet& s) {
+             return InsertRowsAtSelection(s, {3, 2});
+         },
+         R::Changed,
+         {{1, "A"}, {4, "B"}, {5, "C"}, {7, "E"}, {Vfo1Number, "V"}}},
+        {"insert at a selection holding a VFO row", Five,
+         [](RadioDataSet& s) {
+             return InsertRowsAtSelection(s, {200, Vfo1Number});
+         },
+         R::SpecialRowsStay, Five},
         {"insert on a VFO row", Five, [](RadioDataSet& s) { return InsertRows(s, Vfo1Number, 1); },
-         R::OntoSpecialRows, Five},
+         R::SpecialRowsStay, Five},
         {"remove rows closes the gaps",
          Five,
          [](RadioDataSet& s) {
@@ -157,11 +198,16 @@ TEST(ChannelRowOps, InsertRemoveAndMove) {
          },
          R::Changed,
          {{1, "A"}}},
+        {"remove every memory channel", WithSpecials,
+         [](RadioDataSet& s) {
+             return RemoveRows(s, {1, 2});
+         },
+         R::LastNormalChannel, WithSpecials},
         {"remove a VFO row", Five,
          [](RadioDataSet& s) {
              return RemoveRows(s, {1, Vfo1Number});
          },
-         R::OntoSpecialRows, Five},
+         R::SpecialRowsStay, Five},
         {"move a block up",
          Five,
          [](RadioDataSet& s) {
@@ -184,7 +230,7 @@ TEST(ChannelRowOps, InsertRemoveAndMove) {
         {"move down from row 200", full, [](RadioDataSet& s) { return MoveRows(s, {200}, +1); },
          R::Unchanged, full},
         {"move a VFO", Five, [](RadioDataSet& s) { return MoveRows(s, {Vfo1Number}, -1); },
-         R::OntoSpecialRows, Five},
+         R::SpecialRowsStay, Five},
         {"drag a block down",
          Five,
          [](RadioDataSet& s) {
@@ -207,7 +253,7 @@ TEST(ChannelRowOps, InsertRemoveAndMove) {
          R::Changed,
          {{197, "Y"}, {198, "Z"}, {199, "A"}}},
         {"drag onto a VFO row", Five,
-         [](RadioDataSet& s) { return MoveRowsTo(s, {1}, Vfo2Number); }, R::OntoSpecialRows, Five},
+         [](RadioDataSet& s) { return MoveRowsTo(s, {1}, Vfo2Number); }, R::SpecialRowsStay, Five},
     });
 }
 
@@ -252,6 +298,37 @@ TEST(ChannelRowOps, MemoryChannelSelectionsFollowTheirChannels) {
     };
     EXPECT_EQ(nameOf(option.MemoryChannelA), "C");
     EXPECT_EQ(nameOf(option.MemoryChannelB), "A");
+}
+
+// As after the channel dialog's delete: a selection left on a gone channel falls back to the
+// last memory channel in table order, whichever edit took the channel away.
+TEST(ChannelRowOps, MemoryChannelSelectionsLeaveChannelsThatAreGone) {
+    struct Case {
+        const char* Name;
+        Edit Apply;
+        int ExpectA, ExpectB;  // 0-based, as stored
+    };
+    const std::vector<Case> cases = {
+        {"delete", [](RadioDataSet& s) { return EmptyRows(s, {2}); }, 4, 0},
+        {"cut through an empty paste",
+         [](RadioDataSet& s) { return PasteRows(s, 2, Copied(Five, {4})); }, 4, 0},
+        {"delete rows", [](RadioDataSet& s) { return RemoveRows(s, {2}); }, 3, 0},
+        {"delete rows under both",
+         [](RadioDataSet& s) {
+             return RemoveRows(s, {1, 2});
+         },
+         2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RadioDataSet set = SetWith(Five);
+        auto& option = set.Data.Settings.Option;
+        option.MemoryChannelA = 1;  // channel 2, "B"
+        option.MemoryChannelB = 0;  // channel 1, "A"
+        ASSERT_EQ(c.Apply(set), RowEditResult::Changed);
+        EXPECT_EQ(option.MemoryChannelA, c.ExpectA);
+        EXPECT_EQ(option.MemoryChannelB, c.ExpectB);
+    }
 }
 
 TEST(ChannelRowOps, AFullTablePastesNothing) {

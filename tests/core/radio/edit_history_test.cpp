@@ -8,6 +8,7 @@
 
 #include "app/core/channels/ChannelRowOps.h"
 #include "app/core/channels/ChannelTableOps.h"
+#include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
 #include "app/core/radio/EditHistory.h"
 
@@ -145,6 +146,61 @@ TEST(EditHistory, AnUncommittedChangeIsKeptByUndoAndDropsTheRedoSteps) {
     ws.Working.Data.Settings.Option.VoxLevel = 105;
     EXPECT_FALSE(history.Redo(CaptureEditState(ws)));
     EXPECT_TRUE(history.CanUndo());
+}
+
+// As Save or Save As leave the workspace.
+void SavedAs(Workspace& ws, const std::string& path) {
+    ws.CurrentPath = path;
+    ws.Untitled = false;
+    TakeSnapshot(ws);
+}
+
+// Initialise and a band change put an untitled data set in place of the file's; undoing them
+// brings the file back (Save writes there again, and nothing counts as unsaved that the file
+// holds). A save counts for every step of its file, before and after it.
+TEST(EditHistory, UndoingAReplacementBringsBackTheFile) {
+    Workspace ws = StartWorkspace();
+    SavedAs(ws, "a.dat");  // as after opening a.dat
+    EditHistory history;
+    history.Reset(CaptureEditState(ws));
+    ws.Working.Data.Settings.Option.VoxLevel = 101;
+    ASSERT_TRUE(history.Commit(CaptureEditState(ws)));
+    SavedAs(ws, "a2.dat");
+    EXPECT_FALSE(history.Commit(CaptureEditState(ws)));
+    const RadioDataSet edited = ws.Working;
+
+    ws.Band.Select(1);
+    NewDataSet(ws, {});
+    ASSERT_TRUE(history.CommitNewFile(CaptureEditState(ws)));
+
+    RestoreEditState(ws, *history.Undo(CaptureEditState(ws)));
+    EXPECT_EQ(ws.Working, edited);
+    EXPECT_EQ(ws.Band.Index, 0);
+    EXPECT_EQ(ws.CurrentPath, "a2.dat");
+    EXPECT_FALSE(ws.Untitled);
+    EXPECT_FALSE(IsModified(ws));
+
+    RestoreEditState(ws, *history.Redo(CaptureEditState(ws)));
+    EXPECT_EQ(ws.Band.Index, 1);
+    EXPECT_EQ(ws.CurrentPath, "new.dat");
+    EXPECT_TRUE(ws.Untitled);
+    SavedAs(ws, "c.dat");
+    EXPECT_FALSE(history.Commit(CaptureEditState(ws)));
+
+    RestoreEditState(ws, *history.Undo(CaptureEditState(ws)));
+    EXPECT_EQ(ws.CurrentPath, "a2.dat");
+    // The step before the save belongs to the same file: the path stays, the data differ.
+    RestoreEditState(ws, *history.Undo(CaptureEditState(ws)));
+    EXPECT_EQ(ws.Working.Data.Settings.Option.VoxLevel,
+              StartWorkspace().Working.Data.Settings.Option.VoxLevel);
+    EXPECT_EQ(ws.CurrentPath, "a2.dat");
+    EXPECT_TRUE(IsModified(ws));
+
+    RestoreEditState(ws, *history.Redo(CaptureEditState(ws)));
+    RestoreEditState(ws, *history.Redo(CaptureEditState(ws)));
+    EXPECT_EQ(ws.CurrentPath, "c.dat");
+    EXPECT_FALSE(ws.Untitled);
+    EXPECT_FALSE(IsModified(ws));
 }
 
 TEST(EditHistory, ResetForgetsAndTheDepthDropsTheOldestSteps) {

@@ -146,6 +146,9 @@ void ChannelEditTest::okWithAnEmptyReceiveBox_data() {
     QTest::newRow("used memory channel") << QList<int>{1, 2, 201, 202} << 2 << "" << true << false;
     QTest::newRow("too few channels")
         << QList<int>{1, 201} << 1 << "Leave at least one normal channel!" << false << true;
+    QTest::newRow("last memory channel beside the VFOs")
+        << QList<int>{1, 201, 202, 203} << 1 << "Leave at least one normal channel!" << false
+        << true;
 }
 
 void ChannelEditTest::okWithAnEmptyReceiveBox() {

@@ -56,9 +56,14 @@ struct Case {
     std::vector<Step> Steps;
     RowNames End;
     int Refusal = 0;  // language text of the message shown, 0: none
+    // The channel dialog's own refusal, shown with text 8700 (nothing was changed) below it.
+    const char* DialogRefusal = nullptr;
 };
 
 const RowNames Abcd = {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}};
+const RowNames WithVfos = {{1, "A"}, {2, "B"}, {201, "V"}, {202, "W"}, {203, "T"}};
+const char* const VfoWords = "VFO can't be null!";
+const char* const KeepOneWords = "Leave at least one normal channel!";
 const Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 const Qt::KeyboardModifiers Alt = Qt::AltModifier;
@@ -146,6 +151,63 @@ const std::vector<Case>& Cases() {
          Abcd,
          {RightClickMenu(3, "mnuEditInsertRow")},
          {{1, "A"}, {2, "B"}, {4, "C"}, {5, "D"}}},
+        // The channel dialog never empties a VFO or TRF row nor takes the last memory
+        // channel; neither does the grid, whichever way the rows would be emptied.
+        {"delete on VFO1 is refused",
+         WithVfos,
+         {Click(201), Press(Qt::Key_Delete)},
+         WithVfos,
+         0,
+         VfoWords},
+        {"cut on TRF is refused and copies nothing",
+         WithVfos,
+         {Click(203), Press(Qt::Key_X, Ctrl), Click(5), Press(Qt::Key_V, Ctrl)},
+         WithVfos,
+         0,
+         VfoWords},
+        {"select all, delete is refused whole",
+         WithVfos,
+         {Click(1), Press(Qt::Key_A, Ctrl), Press(Qt::Key_Delete)},
+         WithVfos,
+         0,
+         VfoWords},
+        {"an empty row pasted onto VFO2 is refused",
+         WithVfos,
+         {Click(5), Press(Qt::Key_C, Ctrl), Click(202), Press(Qt::Key_V, Ctrl)},
+         WithVfos,
+         0,
+         VfoWords},
+        {"deleting every memory channel is refused",
+         WithVfos,
+         {Click(1), Click(2, Shift), Press(Qt::Key_Delete)},
+         WithVfos,
+         0,
+         KeepOneWords},
+        {"delete rows of every memory channel is refused",
+         WithVfos,
+         {Click(1), Click(2, Shift), Press(Qt::Key_Delete, Ctrl)},
+         WithVfos,
+         0,
+         KeepOneWords},
+        {"empty rows pasted over every memory channel are refused",
+         WithVfos,
+         {Click(5), Click(6, Shift), Press(Qt::Key_C, Ctrl), Click(1), Press(Qt::Key_V, Ctrl)},
+         WithVfos,
+         0,
+         KeepOneWords},
+        // Row moves with a VFO or TRF row among the rows say why nothing moves.
+        {"delete rows with VFO1 selected",
+         WithVfos,
+         {Click(2), Click(201, Shift), Press(Qt::Key_Delete, Ctrl)},
+         WithVfos,
+         8701},
+        {"insert on VFO2", WithVfos, {Click(202), Press(Qt::Key_Insert)}, WithVfos, 8701},
+        {"move TRF up", WithVfos, {Click(203), Press(Qt::Key_Up, Alt)}, WithVfos, 8701},
+        {"move a memory channel and VFO1 down",
+         WithVfos,
+         {Click(1), Click(201, Ctrl), Press(Qt::Key_Down, Alt)},
+         WithVfos,
+         8701},
         {"drag two rows down",
          Abcd,
          {Click(1), Click(2, Shift), DragSelectionTo(6)},
@@ -173,6 +235,8 @@ class ChannelGridRowsTest : public QObject {
     void editsTheRowsAsTheUserDoes_data();
     void editsTheRowsAsTheUserDoes();
     void bothMenusOfferTheEditsWithTheirShortcuts();
+    void memoryChannelsOfTheSettingsLeaveEmptiedRows_data();
+    void memoryChannelsOfTheSettingsLeaveEmptiedRows();
     void dropsOntoVfoRowsOrFromElsewhereAreRefused();
     void editChannelAndCopyWorkRightAfterStartAndAfterARefill();
     void theLabelColumnHasItsHeader_data();
@@ -209,6 +273,11 @@ void ChannelGridRowsTest::editsTheRowsAsTheUserDoes() {
     if (c.Refusal) {
         QVERIFY(!f.Text(c.Refusal).isEmpty());
         QVERIFY(test::Showed(f.Prompter, f.Text(c.Refusal)));
+    } else if (c.DialogRefusal) {
+        QVERIFY(!f.Text(8700).isEmpty());
+        const QString shown = QString::fromLatin1(c.DialogRefusal) + '\n' + f.Text(8700);
+        QVERIFY2(test::Showed(f.Prompter, shown), qPrintable(shown));
+        QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     } else {
         QVERIFY(f.Prompter.Log.empty());
     }
@@ -245,6 +314,33 @@ void ChannelGridRowsTest::bothMenusOfferTheEditsWithTheirShortcuts() {
         QCOMPARE(action->shortcut(), e.Shortcut);
     }
     QCOMPARE(window.Grid().contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// As after the channel dialog's delete, the band A and B memory channels of the function
+// settings never stay on a channel that a grid edit took away.
+void ChannelGridRowsTest::memoryChannelsOfTheSettingsLeaveEmptiedRows_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Del") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Del") << int(Qt::ControlModifier);
+}
+
+void ChannelGridRowsTest::memoryChannelsOfTheSettingsLeaveEmptiedRows() {
+    QFETCH(int, modifiers);
+    UiFixture f;
+    test::SetNamedChannels(*f.App, {{1, "A"}, {3, "C"}, {7, "G"}, {201, "V"}});
+    auto& option = f.App->Ws.Working.Data.Settings.Option;
+    option.MemoryChannelA = 2;  // channel 3
+    option.MemoryChannelB = 0;  // channel 1
+    MainWindow window(*f.App);
+    GridUser user(window);
+    QVERIFY(user.Ready());
+    user.Click(3);
+    user.Key(Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    // Del leaves 1 and 7; Ctrl+Del closes the gap, 7 becomes 6. Either way A goes to the last
+    // memory channel of the table and B stays with channel 1.
+    const int last = modifiers == Qt::NoModifier ? 7 : 6;
+    QCOMPARE(option.MemoryChannelA, last - 1);
+    QCOMPARE(option.MemoryChannelB, 0);
 }
 
 void ChannelGridRowsTest::dropsOntoVfoRowsOrFromElsewhereAreRefused() {

@@ -50,7 +50,7 @@ class ChannelGridTest : public QObject {
     void onlyChannelsInUseWithARowAreShown();
     void labelsColoursAndGeometry();
     void copyAndPasteBetweenRows();
-    void cutMovesAChannelIncludingVfoAndSpecialRows();
+    void cutMovesAChannelAndVfoRowsAreCopiedNotCut();
     void copyOfAnEmptyRowClearsTheTarget();
     void pasteBeforeAnyCopyDoesNothing();
     void namesFollowTheCodePageOfTheLanguage();
@@ -185,7 +185,7 @@ void ChannelGridTest::copyAndPasteBetweenRows() {
     QVERIFY(IsModified(f.App->Ws));
 }
 
-void ChannelGridTest::cutMovesAChannelIncludingVfoAndSpecialRows() {
+void ChannelGridTest::cutMovesAChannelAndVfoRowsAreCopiedNotCut() {
     UiFixture f;
     SetChannels(*f.App, {Channel(1, "043100000"), Channel(2, "043200000"),
                          Channel(Vfo1Number, "043300000"), Channel(5, "043500000")});
@@ -205,11 +205,15 @@ void ChannelGridTest::cutMovesAChannelIncludingVfoAndSpecialRows() {
     Press(grid, SpecialChannelNumber, Qt::Key_V);
     QCOMPARE(grid.Model().CellText(SpecialChannelNumber, 1), QString("432.00000"));
 
-    // VFO1 cut and pasted onto a memory row; the last slot cut leaves the others alone.
+    // VFO1 is never cut empty, as the channel dialog never empties it; copied, it goes onto
+    // a memory row. The last slot cut leaves the others alone.
     Press(grid, Vfo1Number, Qt::Key_X);
+    QCOMPARE(grid.Model().CellText(Vfo1Number, 1), QString("433.00000"));
+    QVERIFY(f.Prompter.Showed("VFO can't be null!\n" + f.Text(8700).toStdString()));
+    Press(grid, Vfo1Number, Qt::Key_C);
     Press(grid, 150, Qt::Key_V);
     QCOMPARE(grid.Model().CellText(150, 1), QString("433.00000"));
-    QVERIFY(grid.Model().CellText(Vfo1Number, 1).isEmpty());
+    QCOMPARE(grid.Model().CellText(Vfo1Number, 1), QString("433.00000"));
     const int last = set.Data.ChannelCount - 1;
     Press(grid, set.Channels[last].Number, Qt::Key_X);
     QCOMPARE(grid.Model().CellText(1, 1), QString("431.00000"));

@@ -248,9 +248,15 @@ void CsvImportTest::exportWritesEveryUsedMemoryChannel() {
     std::vector<std::uint8_t> bytes;
     QVERIFY(ReadWholeFile(path, bytes));
     QCOMPARE(std::string(bytes.begin(), bytes.end()), ExportChannelsCsv(f.App->Ws.Working));
-    QVERIFY(f.Prompter.Log.empty());
+    // The user is told where the list went.
+    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
+    QVERIFY(f.Text(8703).contains("%1"));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+             f.Text(8703).arg(QString::fromStdString(path)));
+    QCOMPARE(f.Prompter.Log[0].Icon, PromptIcon::Information);
 
     // A folder that does not exist cannot take the file.
+    f.Prompter.Log.clear();
     f.Prompter.FileNames.push_back(f.FolderPath("missing/out.csv"));
     ChooseMenuEntry(window, "mnuFile", "mnuFileExportCsv");
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));

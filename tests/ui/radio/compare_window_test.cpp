@@ -125,7 +125,9 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     QCOMPARE(shown.windowModality(), Qt::ApplicationModal);
     QTableWidget& table = shown.Table();
     QVERIFY(table.isVisible());
-    QCOMPARE(table.horizontalHeaderItem(2)->text(), f.Text(zr::comparetext::ColumnThisFile));
+    QCOMPARE(table.horizontalHeaderItem(2)->text(), f.Text(zr::comparetext::ColumnInWindow));
+    // What is compared is the data in the window, saved to a file or not.
+    QVERIFY(!table.horizontalHeaderItem(2)->text().contains("file", Qt::CaseInsensitive));
     QCOMPARE(table.horizontalHeaderItem(3)->text(), f.Text(zr::comparetext::ColumnRadio));
     QCOMPARE(table.rowCount(), 2);
     const QString channel = f.Text(zr::comparetext::Channel);
@@ -157,6 +159,7 @@ void CompareWindowTest::differencesAreShownAndNothingIsTouched() {
     QTRY_VERIFY(window.Radio().Compare());
     QVERIFY(QTest::qWaitForWindowActive(window.Radio().Compare()));
     QCOMPARE(window.Radio().Compare()->Summary().text(), f.Text(zr::comparetext::NoDifferences));
+    QVERIFY(!window.Radio().Compare()->Summary().text().contains("file", Qt::CaseInsensitive));
     QVERIFY(!window.Radio().Compare()->Table().isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!window.Radio().Compare());

@@ -1,6 +1,7 @@
 // New, Open, Save and Save As with their questions answered through the Prompter.
-#include <QFile>
 #include <sys/stat.h>
+
+#include <QFile>
 #include <QtTest>
 
 #include "app/core/channels/ChannelTableOps.h"
@@ -8,6 +9,7 @@
 #include "app/ui/channels/ChannelGrid.h"
 #include "app/ui/shell/FileCommands.h"
 #include "app/ui/shell/MainWindow.h"
+#include "support/GridUser.h"
 #include "support/UiFixture.h"
 
 using namespace zr;
@@ -41,7 +43,7 @@ class FileCommandsTest : public QObject {
     void openRefusesBadFilesAndKeepsEverything();
     void openRefusesAFifoOrADeviceAtOnce();
     void saveOnAnUntitledSetGoesToSaveAs();
-    void saveOnATitledFileAsksBeforeOverwriting();
+    void saveWritesTheOpenFileWithoutAQuestion();
     void saveAsAsksNoQuestionAndCancelIsSilent();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
@@ -59,8 +61,11 @@ void FileCommandsTest::newAsksAboutChangesAndThenTheReset_data() {
         << false << int(PromptAnswer::No) << int(PromptAnswer::Cancel) << false << false;
     QTest::newRow("yes saves first")
         << false << int(PromptAnswer::Yes) << int(PromptAnswer::Ok) << true << true;
-    QTest::newRow("initialise skips the reset")
-        << true << int(PromptAnswer::No) << -1 << true << false;
+    // Initialise asks before it resets, as New and a band change do.
+    QTest::newRow("initialise asks the reset")
+        << true << int(PromptAnswer::No) << int(PromptAnswer::Ok) << true << false;
+    QTest::newRow("initialise, cancel the reset")
+        << true << int(PromptAnswer::No) << int(PromptAnswer::Cancel) << false << false;
 }
 
 void FileCommandsTest::newAsksAboutChangesAndThenTheReset() {
@@ -73,21 +78,18 @@ void FileCommandsTest::newAsksAboutChangesAndThenTheReset() {
     MainWindow window(*f.App);
     ChangeSomething(*f.App);
     window.ShowListByData();
-    f.Prompter.Answers = {PromptAnswer(changesAnswer)};
-    if (resetAnswer >= 0) f.Prompter.Answers.push_back(PromptAnswer(resetAnswer));
+    f.Prompter.Answers = {PromptAnswer(changesAnswer), PromptAnswer(resetAnswer)};
     f.Prompter.FileNames = {std::nullopt};  // the Save As of "yes" is cancelled
 
     window.Action(initialise ? "MnuSetInit" : "mnuFileNew")->trigger();
 
-    std::vector<std::string> expected = {f.Msg("9001").toStdString()};
-    if (!initialise) expected.push_back(f.BuiltInText(BuiltIn::NewDataReset).toStdString());
+    const std::vector<std::string> expected = {f.Msg("9001").toStdString(),
+                                               f.BuiltInText(BuiltIn::NewDataReset).toStdString()};
     QCOMPARE(Texts(f.Prompter), expected);
     QCOMPARE(f.Prompter.Log[0].Buttons, PromptButtons::YesNoCancel);
     QCOMPARE(f.Prompter.Log[0].Icon, PromptIcon::Warning);
-    if (!initialise) {
-        QCOMPARE(f.Prompter.Log[1].Buttons, PromptButtons::OkCancel);
-        QCOMPARE(f.Prompter.Log[1].Icon, PromptIcon::Warning);
-    }
+    QCOMPARE(f.Prompter.Log[1].Buttons, PromptButtons::OkCancel);
+    QCOMPARE(f.Prompter.Log[1].Icon, PromptIcon::Warning);
     QCOMPARE(f.Prompter.FileRequests.size(), size_t(saveDialog ? 1 : 0));
     QCOMPARE(FindChannel(f.App->Ws.Working, 77), !renewed);
     QCOMPARE(window.Grid().Model().CellText(77, 1).isEmpty(), renewed);
@@ -194,29 +196,26 @@ void FileCommandsTest::saveOnAnUntitledSetGoesToSaveAs() {
     QVERIFY(window.windowTitle().contains(QString::fromStdString(path)));
 }
 
-void FileCommandsTest::saveOnATitledFileAsksBeforeOverwriting() {
+// Save writes the file open in the window without asking whether to overwrite it.
+void FileCommandsTest::saveWritesTheOpenFileWithoutAQuestion() {
     UiFixture f;
     const std::string path = f.FolderPath("radio.dat");
+    test::SetNamedChannels(*f.App, {{1, "A"}, {77, "B"}});
     QCOMPARE(SaveDataFile(f.App->Ws, path), DataFileError::None);
-    ChangeSomething(*f.App);
-
-    f.Prompter.Answers = {PromptAnswer::Cancel};
-    QVERIFY(!SaveCommand(*f.App));
-    const std::string question =
-        "\"radio.dat\"" + f.BuiltInText(BuiltIn::OverwriteQuestion).toStdString();
-    QCOMPARE(f.Prompter.Log.back().Text, question);
-    QCOMPARE(f.Prompter.Log.back().Buttons, PromptButtons::OkCancel);
-    QCOMPARE(f.Prompter.Log.back().Icon, PromptIcon::Question);
+    MainWindow window(*f.App);
+    test::GridUser user(window);
+    QVERIFY(user.Ready());
+    user.Click(1);
+    user.Key(Qt::Key_Insert);
     QVERIFY(IsModified(f.App->Ws));
 
-    f.Prompter.Answers = {PromptAnswer::Ok};
-    QVERIFY(SaveCommand(*f.App));
-    QVERIFY(!IsModified(f.App->Ws));
+    user.Key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.Prompter.Log.empty());
     QVERIFY(f.Prompter.FileRequests.empty());
-    // Saved even when nothing changed: the question comes every time.
-    f.Prompter.Answers = {PromptAnswer::Ok};
-    QVERIFY(SaveCommand(*f.App));
-    QCOMPARE(f.Prompter.Log.size(), size_t(3));
+    QVERIFY(!IsModified(f.App->Ws));
+    Workspace reread;
+    QCOMPARE(OpenDataFile(reread, path), DataFileError::None);
+    QCOMPARE(test::NamedChannels(reread.Working), test::NamedChannels(f.App->Ws.Working));
 }
 
 void FileCommandsTest::saveAsAsksNoQuestionAndCancelIsSilent() {

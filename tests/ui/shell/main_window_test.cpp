@@ -263,17 +263,16 @@ void MainWindowTest::closingWithUnsavedChangesAsks_data() {
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("savedTo");     // where the changes must be; "" nowhere
     const int yes = int(PromptAnswer::Yes), no = int(PromptAnswer::No),
-              cancel = int(PromptAnswer::Cancel), ok = int(PromptAnswer::Ok);
+              cancel = int(PromptAnswer::Cancel);
     QTest::newRow("nothing changed: no question") << false << false << QList<int>{} << ""
                                                   << true << "";
-    QTest::newRow("Yes saves over the file") << true << false << QList<int>{yes, ok} << "" << true
-                                             << "mine.dat";
+    // Save writes the open file without a second question.
+    QTest::newRow("Yes saves over the file")
+        << true << false << QList<int>{yes} << "" << true << "mine.dat";
     QTest::newRow("Yes on an untitled set saves as") << true << true << QList<int>{yes}
                                                      << "named.dat" << true << "named.dat";
     QTest::newRow("Yes, file dialog cancelled: stays")
         << true << true << QList<int>{yes} << "" << false << "";
-    QTest::newRow("Yes, overwrite refused: stays") << true << false << QList<int>{yes, cancel}
-                                                   << "" << false << "";
     QTest::newRow("Yes, save fails: stays") << true << true << QList<int>{yes}
                                             << "no-such-folder/x.dat" << false << "";
     QTest::newRow("No closes without saving") << true << false << QList<int>{no} << "" << true

@@ -147,14 +147,20 @@ void RecentFilesTest::aRecentFileThatIsGoneIsDropped() {
     NoteDataFileUsed(*f.App, kept);
     NoteDataFileUsed(*f.App, gone);
     QVERIFY(QFile::remove(QString::fromStdString(gone)));
+    test::SetNamedChannels(*f.App, {{7, "X"}});  // unsaved changes, not to be asked about
+    QVERIFY(IsModified(f.App->Ws));
     MainWindow window(*f.App);
     GridUser user(window);
     QVERIFY(user.Ready());
     const RadioDataSet before = f.App->Ws.Working;
-    f.Prompter.Answers = {PromptAnswer::No};
+    f.Prompter.Answers = {PromptAnswer::Yes};
     ChooseRecentEntry(window, 0);
     QVERIFY(f.App->Ws.Working == before);
-    QVERIFY(!f.Prompter.Log.empty());  // the file error was shown
+    QVERIFY(f.Prompter.FileRequests.empty());
+    QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
+    QVERIFY(f.Text(8702).contains("%1"));
+    QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
+             f.Text(8702).arg(QDir::cleanPath(QString::fromStdString(gone))));
     const QStringList entries = RecentEntries(window);
     QCOMPARE(entries.size(), 1);
     QVERIFY(entries[0].endsWith(QStringLiteral("k.dat")));

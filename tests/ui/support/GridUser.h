@@ -33,6 +33,7 @@ class GridUser {
 
     bool Ready() const { return ready_; }
     ChannelGrid& Grid() { return grid_; }
+    MainWindow& Window() { return window_; }
 
     // A left click on the row's cell in `column` (scrolled into view first).
     void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int column = 1);
