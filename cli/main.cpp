@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <iostream>
 
+#include "app/core/base/ProgramVersion.h"
 #include "app/startup/PlatformLocale.h"
 #include "cli/Command.h"
 
@@ -14,7 +15,8 @@ void PrintHelp(std::ostream& out) {
     }
     out << "\nWith a radio: the password may also come from ZR5920_PASSWORD, or is asked for on a\n"
            "terminal; --retries N tries a block that gets no answer N more times (default 5);\n"
-           "progress shows on a terminal unless --quiet.\n";
+           "progress shows on a terminal unless --quiet.\n"
+           "\n  zr5920 --help | --version\n";
     out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
            "(diff: 0 equal, 1 different, 2 usage error, 3 a side could not be read).\n";
 }
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(std::cout);
+        return zr::cli::ExitOk;
+    }
+    if (args[0] == "--version") {
+        std::cout << "zr5920 " << zr::ProgramVersion << '\n';
         return zr::cli::ExitOk;
     }
     for (const auto& c : zr::cli::Registry()) {

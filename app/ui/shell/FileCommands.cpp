@@ -45,8 +45,8 @@ bool SaveTo(AppContext& app, const std::string& path) {
 // Yes saves first, No goes on, Cancel stops (false).
 bool AskSaveBeforeOpen(AppContext& app) {
     if (!IsModified(app.Ws)) return true;
-    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion),
-                                    ProgramTitle, PromptButtons::YesNoCancel, PromptIcon::Warning);
+    const auto answer = app.Ask.Ask(app.BuiltInText(BuiltIn::UnsavedChangesQuestion), ProgramTitle,
+                                    PromptButtons::YesNoCancel, PromptIcon::Warning);
     if (answer == PromptAnswer::Cancel) return false;
     if (answer == PromptAnswer::Yes) SaveCommand(app);
     return true;
@@ -109,6 +109,8 @@ bool OpenRecentCommand(AppContext& app, const std::string& path) {
     }
     return OpenPath(app, path);
 }
+
+bool OpenStartFileCommand(AppContext& app, const std::string& path) { return OpenPath(app, path); }
 
 bool SaveCommand(AppContext& app) {
     if (app.Ws.Untitled) return SaveAsCommand(app);
