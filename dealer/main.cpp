@@ -16,8 +16,8 @@ const zr::WindowProgram Program{
     "Reads the dealer information of R5920 radios and writes the part a dealer may change,\n"
     "for one radio or for a series connected one after the other.",
     false,
-    "The settings are kept in ~/.config/zr5920/dealer/mysetup.ini when the program's own\n"
-    "folder cannot be written."};
+    "The settings are kept per user (on Linux in ~/.config/zr5920/dealer/mysetup.ini) when\n"
+    "the program's own folder cannot be written."};
 
 }  // namespace
 

@@ -23,8 +23,8 @@ const zr::WindowProgram Program{
     "Reads, edits and writes the memory of the R5920 dual-band mobile radio over its\n"
     "programming cable, and keeps it in data files.",
     true,
-    "Settings, recent files, the port map and read backups are kept per user, below\n"
-    "~/.config/zr5920 and ~/.local/share/zr5920."};
+    "Settings, recent files, the port map and read backups are kept per user (on Linux\n"
+    "below ~/.config/zr5920 and ~/.local/share/zr5920)."};
 
 }  // namespace
 
