@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/core/base/ProgramVersion.h"
 #include "app/startup/PlatformLocale.h"
 #include "cli/CliApplication.h"
 #include "cli/Command.h"
@@ -18,7 +19,8 @@ void PrintHelp(std::ostream& out) {
            "terminal; --retries N (0 to 100, default 5) tries a block that gets no answer N more\n"
            "times. Each try sends the block up to three times (the link itself resends it twice),\n"
            "so even --retries 0 sends an unanswered block three times. Progress shows on a\n"
-           "terminal unless --quiet.\n";
+           "terminal unless --quiet.\n"
+           "\n  zr5920 --help | --version\n";
     out << "\nExit status: 0 success, 1 the operation failed, 2 usage error\n"
            "(diff: 0 equal, 1 different, 2 usage error, 3 a side or the texts could not be "
            "read).\n";
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(std::cout);
+        return zr::cli::ExitOk;
+    }
+    if (args[0] == "--version") {
+        std::cout << "zr5920 " << zr::ProgramVersion << '\n';
         return zr::cli::ExitOk;
     }
     for (const auto& c : zr::cli::Registry()) {

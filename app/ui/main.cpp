@@ -5,18 +5,38 @@
 
 #include "app/core/radio/Defaults.h"
 #include "app/startup/PlatformLocale.h"
+#include "app/startup/ProgramArguments.h"
 #include "app/startup/StartupSequence.h"
+#include "app/ui/parts/ToolIcons.h"
 #include "app/ui/shell/AppContext.h"
 #include "app/ui/shell/DialogOpeners.h"
 #include "app/ui/shell/MainWindow.h"
-#include "common/platform/UserFolders.h"
 #include "app/ui/shell/SplashWindow.h"
-#include "app/ui/parts/ToolIcons.h"
+#include "common/platform/UserFolders.h"
 #include "common/serial/PortDirectory.h"
 #include "common/widgets/QtPrompter.h"
 
+namespace {
+
+const zr::WindowProgram Program{
+    "ZR_R5920",
+    "Reads, edits and writes the memory of the R5920 dual-band mobile radio over its\n"
+    "programming cable, and keeps it in data files.",
+    true,
+    "Settings, recent files, the port map and read backups are kept per user (on Linux\n"
+    "below ~/.config/zr5920 and ~/.local/share/zr5920)."};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (auto status = zr::AnswerCommandLine(
+            zr::ParseWindowArguments(Program, {argv + 1, argv + argc}), false)) {
+        return *status;
+    }
     QApplication application(argc, argv);
+    const zr::WindowArguments arguments =
+        zr::ParseWindowArguments(Program, {argv + 1, argv + argc});
+    if (auto status = zr::AnswerCommandLine(arguments, true)) return *status;
     QApplication::setApplicationName(QLatin1String(zr::ProgramTitle));
     QApplication::setOrganizationName(QStringLiteral("zr5920"));
     QApplication::setWindowIcon(zr::ProgramIcon());
@@ -44,13 +64,16 @@ int main(int argc, char* argv[]) {
     zr::NewDataSet(app.Ws, app.InitFolder());
 
     std::unique_ptr<zr::MainWindow> mainWindow;
-    auto* splash = new zr::SplashWindow(QString::fromStdString(settings.ProgramFolder.string()),
-                                        settings.LanguageIndex, [&] {
-                                            mainWindow = std::make_unique<zr::MainWindow>(app);
-                                            zr::InstallDialogOpeners(*mainWindow);
-                                            prompter.SetParent(mainWindow.get());
-                                            mainWindow->show();
-                                        });
+    auto* splash = new zr::SplashWindow(
+        QString::fromStdString(settings.ProgramFolder.string()), settings.LanguageIndex, [&] {
+            mainWindow = std::make_unique<zr::MainWindow>(app);
+            zr::InstallDialogOpeners(*mainWindow);
+            prompter.SetParent(mainWindow.get());
+            mainWindow->show();
+            if (!arguments.File.empty()) {
+                mainWindow->OpenStartFile(QString::fromLocal8Bit(arguments.File));
+            }
+        });
     splash->show();
     splash->repaint();
     app.FactoryMode = zr::FindFactoryMarker(settings.ProgramFolder);

@@ -65,8 +65,8 @@ TEST_F(Identity, ARadioOfAnotherModelVersionOrBandIsRefusedBeforeAnyBlockMoves) 
     } cases[] = {
         {"read, model", "read", {"--model", "R5920-X"}, {"Model type is wrong. Overwrite?"}},
         {"write, model", "write", {"--model", "R5920"}, {"Model type is wrong. Overwrite?"}},
-        {"read, version", "read", {"--version", "V101"}, {"Version is wrong."}},
-        {"write, version", "write", {"--version", "V10"}, {"Version is wrong."}},
+        {"read, version", "read", {"--radio-version", "V101"}, {"Version is wrong."}},
+        {"write, version", "write", {"--radio-version", "V10"}, {"Version is wrong."}},
         {"write, band", "write", {"--band", "1"}, {"Band Error!"}},
         {"write, model and band",
          "write",

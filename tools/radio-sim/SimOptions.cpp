@@ -58,7 +58,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--embedded", Text(&SimOptions::EmbeddedFile)},
         {"--trace", Text(&SimOptions::TraceFile)},
         {"--model", Text(&SimOptions::Model)},
-        {"--version", Text(&SimOptions::Version)},
+        {"--radio-version", Text(&SimOptions::Version)},
         {"--band",
          [](SimOptions& o, const std::string& v) {
              long long n = 0;
@@ -128,6 +128,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             options.Help = true;
             continue;
         }
+        if (name == "--version") {
+            options.ShowVersion = true;
+            continue;
+        }
         if (name == "--verbose") {
             options.Verbose = true;
             continue;
@@ -158,7 +162,7 @@ their serial port. Ends on SIGTERM, SIGINT or SIGHUP, saving its files first.
 
 The radio:
   --model TEXT         model in the identification reply (default R5920-P)
-  --version TEXT       version in the identification reply (default V100)
+  --radio-version TEXT version in the identification reply (default V100)
   --band N             band byte: embedded area byte 15, also the identified band
   --password TEXT      programming password, up to 4 characters (embedded area 24..27)
   --area-model TEXT    model text of the embedded area (default ZRR5920)
@@ -203,6 +207,9 @@ A series of radios (the dealer tool's MulWrite, the programming application's wr
   Each radio starts with the memory loaded at start, none of the writes made before it.
   With --embedded FILE (--memory FILE), radio k's area (memory) is also saved as FILE.k once
   it is written.
+
+  -h, --help           show this help and exit
+  --version            show the program's version and exit
 )";
 }
 

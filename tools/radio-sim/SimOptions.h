@@ -52,6 +52,7 @@ struct SimOptions {
 
     bool Verbose = false;
     bool Help = false;
+    bool ShowVersion = false;  // the program's own version, not the radio's
 };
 
 // False with `error` set on an unknown option, a missing or malformed value or a value out of

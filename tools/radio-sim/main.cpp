@@ -2,6 +2,7 @@
 // trying the programs without a radio. `radio-sim --help` lists its options.
 #include <iostream>
 
+#include "app/core/base/ProgramVersion.h"
 #include "tools/radio-sim/SimHost.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
     if (!zr::sim::ParseSimOptions({argv + 1, argv + argc}, options, error)) {
         std::cerr << "radio-sim: " << error << "\nTry 'radio-sim --help'.\n";
         return 2;
+    }
+    if (options.ShowVersion) {
+        std::cout << "radio-sim " << zr::ProgramVersion << '\n';
+        return 0;
     }
     if (options.Help) {
         std::cout << zr::sim::SimUsage();

@@ -1,6 +1,7 @@
-// The main window's undo and redo, the grid's row edits in the Edit menu, File > Recent files
-// and the status bar's unsaved-changes text.
+// The main window's undo and redo, the grid's row edits in the Edit menu, File > Recent files,
+// the file named on the command line and the status bar's unsaved-changes text.
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -78,6 +79,12 @@ void MainWindow::FillRecentFilesMenu() {
 
 void MainWindow::OpenRecentFile(const QString& path) {
     if (!OpenRecentCommand(app_, path.toStdString())) return;
+    ShowListByData();
+    ResetEditHistory();
+}
+
+void MainWindow::OpenStartFile(const QString& path) {
+    if (!OpenStartFileCommand(app_, QFileInfo(path).absoluteFilePath().toStdString())) return;
     ShowListByData();
     ResetEditHistory();
 }

@@ -119,6 +119,8 @@ bool OpenRecentCommand(AppContext& app, const std::string& path) {
     return OpenPath(app, path);
 }
 
+bool OpenStartFileCommand(AppContext& app, const std::string& path) { return OpenPath(app, path); }
+
 bool SaveCommand(AppContext& app) {
     if (app.Ws.Untitled) return SaveAsCommand(app);
     // The file open in the window is written without a question: that is what Save is for.

@@ -19,6 +19,9 @@ bool NewCommand(AppContext& app);
 bool OpenCommand(AppContext& app, const std::string& directory = {});
 // Open of a file chosen from the recent files, with Open's question first.
 bool OpenRecentCommand(AppContext& app, const std::string& path);
+// The file named on the program's command line: no question, since nothing was changed yet.
+// A file that cannot be opened is reported and leaves the new data set as it was.
+bool OpenStartFileCommand(AppContext& app, const std::string& path);
 // True when the file was written.
 bool SaveCommand(AppContext& app);
 bool SaveAsCommand(AppContext& app);

@@ -103,6 +103,8 @@ class MainWindow : public QMainWindow {
     const EditHistory& History() const { return history_; }
     // Opens a file of File > Recent files.
     void OpenRecentFile(const QString& path);
+    // Opens the file named on the command line, into the new data set of the start.
+    void OpenStartFile(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
