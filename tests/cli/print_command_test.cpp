@@ -84,14 +84,20 @@ TEST_F(PrintCommand, NeverWritesOverTheDataFileOrLeavesAPartialOutput) {
         std::string err;
     };
     const Case cases[] = {
-        {{"print", "a.dat", "a.dat"}, 1, "a.dat and a.dat name the same file.\n"},
-        {{"print", "a.dat", "./a.dat"}, 1, "./a.dat and a.dat name the same file.\n"},
+        {{"print", "a.dat", "a.dat"},
+         1,
+         "a.dat names the input a.dat, which would be overwritten: give the output another "
+         "name.\n"},
+        {{"print", "a.dat", "./a.dat"},
+         1,
+         "./a.dat names the input a.dat, which would be overwritten: give the output another "
+         "name.\n"},
         {{"print", "a.dat", "nofolder/a.pdf"},
          1,
-         "file error. The file or its folder does not exist.\n"},
+         "nofolder/a.pdf: file error. The file or its folder does not exist.\n"},
         {{"print", "missing.dat", "a.pdf"},
          1,
-         "file error. The file or its folder does not exist.\n"},
+         "missing.dat: file error. The file or its folder does not exist.\n"},
         {{"print", "a.dat"}, 2, "usage: print IN.dat OUT.pdf [--chinese]\nTry 'zr5920 --help'.\n"},
     };
     for (const auto& c : cases) {

@@ -191,7 +191,8 @@ void ChannelListPrintTest::whereTheFileGoes() {
     QVERIFY(ExportTo(window, f, "missing/list.pdf").isEmpty());
     QCOMPARE(f.Prompter.Log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text),
-             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200));
+             f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(8200) + "\n" + f.Folder() +
+                 "/missing/list.pdf");
 }
 
 QTEST_MAIN(ChannelListPrintTest)

@@ -70,12 +70,14 @@ void StartFileTest::theFileIsOpenedAndShownAsTheCurrentFile() {
     QCOMPARE(window.Grid().Model().CellText(12, 1), QString("435.12500"));
     QCOMPARE(RecentDataFiles(*f.App).value(0), path);
 
-    // The user's Save now means this file: the question names it, OK writes it in place.
-    f.Prompter.Answers = {PromptAnswer::Ok};
+    // The user's Save now means this file: it is written there again, with no file dialog.
+    QVERIFY(QFile::remove(path));
     zr::test::ChooseMenuEntry(window, "mnuFile", "mnuFileSave");
-    QCOMPARE(QString::fromStdString(f.Prompter.Log.at(0).Text),
-             "\"club.dat\"" + f.BuiltInText(BuiltIn::OverwriteQuestion));
+    QVERIFY(f.Prompter.Log.empty());
     QVERIFY(f.Prompter.FileRequests.empty());
+    UiFixture reader;
+    QCOMPARE(OpenDataFile(reader.App->Ws, path.toStdString()), DataFileError::None);
+    QVERIFY(FindChannel(reader.App->Ws.Working, 12));
 }
 
 void StartFileTest::aFileThatCannotBeOpenedLeavesTheNewDataSet_data() {
@@ -110,7 +112,7 @@ void StartFileTest::aFileThatCannotBeOpenedLeavesTheNewDataSet() {
 
     if (reasonKey) {
         QVERIFY2(!f.Text(reasonKey).isEmpty(), "the language texts are missing");
-        message = f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(reasonKey);
+        message = f.BuiltInText(BuiltIn::FileError) + "\n" + f.Text(reasonKey) + "\n" + path;
     }
     QCOMPARE(f.Prompter.Log.size(), size_t(1));
     QCOMPARE(QString::fromStdString(f.Prompter.Log[0].Text), message);
