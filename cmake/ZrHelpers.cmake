@@ -54,3 +54,22 @@ function(zr_add_tests prefix)
             TIMEOUT 600)
     endforeach()
 endfunction()
+
+# A program's Windows face: the icon and the version information (from the project version),
+# and for a window program the GUI subsystem, so that no console opens beside it. Elsewhere
+# nothing.
+function(zr_windows_program target description)
+    cmake_parse_arguments(ARG "WINDOW" "" "" ${ARGN})
+    if(NOT WIN32)
+        return()
+    endif()
+    set(ZR_RC_NAME ${target})
+    set(ZR_RC_DESCRIPTION ${description})
+    set(ZR_RC_ICON ${CMAKE_SOURCE_DIR}/cmake/windows/ZR_R5920.ico)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    if(ARG_WINDOW)
+        set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
+endfunction()
