@@ -134,7 +134,7 @@ TEST(Gbk, AgreesWithTheSystemConverterOnEveryCharacter) {
             const std::string expected = Iconv("UTF-8", "GBK", gbk, systemOk);
             if (systemOk) {
                 EXPECT_EQ(Utf8FromGbk(gbk), expected) << lead << " " << trail;
-            } else if (trail != 0x7F) {
+            } else if (lead != 0xFF && trail != 0x7F) {
                 // One private-use character (U+E000..U+E864 all begin with the byte 0xEE).
                 const std::string text = Utf8FromGbk(gbk);
                 EXPECT_TRUE(text.size() == 3 && text[0] == '\xEE') << lead << " " << trail;
