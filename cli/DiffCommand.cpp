@@ -11,6 +11,7 @@
 #include "cli/ResourceFolder.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "common/platform/UserFolders.h"
 
 namespace zr::cli {
 namespace {
@@ -89,8 +90,7 @@ bool ReadRadio(Source& source, const std::optional<std::string>& password) {
 // English texts from the programming application's language file, found as export-epm finds
 // it; without one a text shows as its key.
 TextLookup EnglishTexts() {
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdU16String();
+    const std::filesystem::path programFolder = ProgramFolder();
     ProgramSettings settings;
     settings.ProgramFolder = FindResourceFolder(programFolder).value_or(programFolder);
     settings.LanguageIndex = EnglishLanguage;

@@ -4,6 +4,7 @@
 
 #include "app/startup/PlatformLocale.h"
 #include "cli/Command.h"
+#include "cli/Terminal.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Numbers are read and written with "." whatever the user's locale.
     zr::FixNumberFormat();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = zr::cli::CommandLineArguments(argc, argv);
     if (args.empty()) {
         PrintHelp(std::cerr);
         return zr::cli::ExitUsage;

@@ -32,7 +32,7 @@ std::uint16_t SystemDefaultLocaleId() {
 #ifdef _WIN32
     // Windows sets none of the POSIX variables; the user's display language decides.
     return ::GetUserDefaultUILanguage() == ChinesePrcLocaleId ? ChinesePrcLocaleId
-                                                               : EnglishUsLocaleId;
+                                                              : EnglishUsLocaleId;
 #else
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);

@@ -10,6 +10,29 @@
 namespace zr {
 namespace {
 
+// Sets a variable the way the system holds it: UTF-16 on Windows, bytes elsewhere.
+void SetVariable(const char* name, const QString& value) {
+#ifdef _WIN32
+    ::_wputenv_s(QString::fromLatin1(name).toStdWString().c_str(), value.toStdWString().c_str());
+#else
+    qputenv(name, value.toUtf8());
+#endif
+}
+
+TEST(ReadBackups, TheFolderTheVariableNamesIsUsedWhateverItsName) {
+    QTemporaryDir dir;
+    for (const char* utf8 : {"Müller", "备份", "plain"}) {
+        const QString name = QString::fromUtf8(utf8);
+        const QString folder = dir.filePath(name);
+        SetVariable("ZR5920_BACKUP_DIR", folder);
+        EXPECT_EQ(QString::fromStdString(ReadBackups::DefaultFolder()), folder);
+        ReadBackups backups(ReadBackups::DefaultFolder());
+        ASSERT_FALSE(backups.Keep(RadioImage{}, RadioDataSet{}, 1700000000).empty()) << utf8;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2) << utf8;
+    }
+    SetVariable("ZR5920_BACKUP_DIR", {});
+}
+
 TEST(ReadBackups, KeepsTheNewestFiftyReads) {
     QTemporaryDir dir;
     ReadBackups backups(dir.filePath("nested/backups").toStdString());

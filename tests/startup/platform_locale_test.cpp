@@ -65,8 +65,8 @@ class LocaleEnvironment {
 TEST(PlatformLocale, WindowsDisplayLanguageDecides) {
     const bool chineseUi = ::GetUserDefaultUILanguage() == 0x0804;
     if (const char* expect = std::getenv("ZR_EXPECT_CHINESE_UI")) {
-        ASSERT_EQ(chineseUi, std::string(expect) == "1") << "display language " << std::hex
-                                                          << ::GetUserDefaultUILanguage();
+        ASSERT_EQ(chineseUi, std::string(expect) == "1")
+            << "display language " << std::hex << ::GetUserDefaultUILanguage();
     }
     const int id = chineseUi ? 0x0804 : 0x0409;
     const char* other = chineseUi ? "en_US.UTF-8" : "zh_CN.UTF-8";

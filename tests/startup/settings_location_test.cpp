@@ -15,9 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
-                          fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::others_read | fs::perms::others_exec;
+constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
 // A program folder as an installation leaves it: the delivered mysetup.ini, then the folder
 // made read-only, which holds for the superuser too since the permission bits are judged.
@@ -26,7 +25,8 @@ struct Installation {
     TempFolder User;
 
     explicit Installation(bool writable) {
-        Program.Put("language/mysetup.ini", "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nother=kept\r\n");
+        Program.Put("language/mysetup.ini",
+                    "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nother=kept\r\n");
         if (!writable) {
             fs::permissions(Program / "language", ReadOnly);
             fs::permissions(Program.Path(), ReadOnly);
@@ -84,6 +84,16 @@ TEST(SettingsLocation, AReadOnlyFileIsNotWrittenEvenInAWritableFolder) {
     EXPECT_FALSE(CanWriteSettingsFile(dir / "Setting.ini"));
     EXPECT_FALSE(CanWriteSettingsFile(dir / "no-such-folder" / "x.ini"));
     EXPECT_EQ(dir.Listing(), "Setting.ini");  // the probe leaves nothing behind
+}
+
+TEST(SettingsLocation, AWritableFolderWithAnyNameCountsAsWritable) {
+    TempFolder dir;
+    for (const char8_t* name : {u8"Müller", u8"程序", u8"Program Files"}) {
+        const fs::path folder = dir.Path() / fs::path(name);
+        fs::create_directories(folder);
+        EXPECT_TRUE(CanWriteSettingsFile(folder / "Setting.ini")) << dir.Listing();
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
 }
 
 TEST(SettingsLocation, AnInstalledProgramKeepsThePortAndViewSettingsAcrossStarts) {
