@@ -82,7 +82,7 @@ int RunCsvImport(const std::vector<std::string>& argv) {
         return Fail("Nothing written: --replace needs at least one channel from the list.");
     }
     ApplyChannelImport(ws.Working, plan, replace);
-    if (SaveDataFile(ws, args.Positional()[2]) != DataFileError::None) {
+    if (SaveDataFile(ws, Utf8Path(args.Positional()[2])) != DataFileError::None) {
         return Fail(DataFileErrorText(DataFileError::FileError));
     }
     return ExitOk;

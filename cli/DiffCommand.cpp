@@ -52,7 +52,7 @@ bool ParseSources(const std::vector<std::string>& argv, std::vector<Source>& sou
 // Either a data file, checked as Open checks it, or a memory image, told apart by their sizes.
 bool LoadFile(Source& source) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(source.Path, bytes)) {
+    if (!ReadWholeFile(Utf8Path(source.Path), bytes)) {
         std::cerr << source.Path << ": cannot be read\n";
         return false;
     }
@@ -68,7 +68,7 @@ bool LoadFile(Source& source) {
         return false;
     }
     Workspace ws;
-    const auto error = OpenDataFile(ws, source.Path);
+    const auto error = OpenDataFile(ws, Utf8Path(source.Path));
     if (error != DataFileError::None) {
         std::cerr << source.Path << ": " << DataFileErrorText(error) << '\n';
         return false;
