@@ -44,7 +44,11 @@ class LocaleEnvironment {
   private:
     static constexpr const char* Names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     static void Set(int i, const char* value) {
+#ifdef _WIN32
+        _putenv_s(Names[i], value ? value : "");  // an empty value removes the variable there
+#else
         value ? ::setenv(Names[i], value, 1) : ::unsetenv(Names[i]);
+#endif
     }
     std::optional<std::string> saved_[3];
 };
