@@ -50,7 +50,7 @@ class LocaleEnvironment {
     static constexpr const char* Names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     static void Set(int i, const char* value) {
 #ifdef _WIN32
-        ::_putenv_s(Names[i], value ? value : "");
+        _putenv_s(Names[i], value ? value : "");  // an empty value removes the variable there
 #else
         value ? ::setenv(Names[i], value, 1) : ::unsetenv(Names[i]);
 #endif

@@ -12,15 +12,19 @@
 namespace zr::test {
 
 TempFolder::TempFolder() {
-    // A new folder of our own, on every system: create_directory fails on a name taken.
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-        auto candidate =
-            std::filesystem::temp_directory_path() / ("zr-startup-" + std::to_string(random()));
-        std::error_code error;
-        if (std::filesystem::create_directory(candidate, error)) path_ = candidate;
+    // A name nobody holds yet: create_directory refuses one that exists, even a racing one.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = base / ("zr-startup-" + std::to_string(random() % 1000000000));
+        std::error_code ec;
+        if (std::filesystem::create_directory(candidate, ec)) {
+            path_ = candidate;
+            return;
+        }
     }
-    if (path_.empty()) ADD_FAILURE() << "cannot create a folder in the temporary folder";
+    ADD_FAILURE() << "cannot create a folder in " << base;
 }
 
 TempFolder::~TempFolder() {
