@@ -254,6 +254,19 @@ TEST_F(WholeFileTest, ChineseFileNamesOpenAndSave) {
 }
 
 #if defined(_WIN32)
+// The current user's token entry, which holds the user's SID.
+struct CurrentUser {
+    CurrentUser() {
+        HANDLE token = nullptr;
+        ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token);
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size);
+        ::CloseHandle(token);
+    }
+    PSID Sid() { return reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid; }
+    alignas(TOKEN_USER) unsigned char buffer[256] = {};
+};
+
 // True when only the current user may use the file: a protected access list (nothing
 // inherited from the folder) with one entry, for the current user.
 bool OwnerOnly(const fs::path& path) {
@@ -270,14 +283,8 @@ bool OwnerOnly(const fs::path& path) {
     void* ace = nullptr;
     if (ownerOnly && ::GetAce(dacl, 0, &ace)) {
         auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
-        HANDLE token = nullptr;
-        ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token);
-        unsigned char user[256] = {};
-        DWORD size = 0;
-        ::GetTokenInformation(token, TokenUser, user, sizeof user, &size);
-        ::CloseHandle(token);
         ownerOnly = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
-                    ::EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user)->User.Sid);
+                    ::EqualSid(&allowed->SidStart, CurrentUser().Sid());
     }
     ::LocalFree(descriptor);
     return ownerOnly;
@@ -286,17 +293,10 @@ bool OwnerOnly(const fs::path& path) {
 // Whether the file system stores an access list set on a file, so that it can be checked.
 bool KeepsAccessLists(const fs::path& probe) {
     std::ofstream(probe) << "probe";
-    HANDLE token = nullptr;
-    ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token);
-    unsigned char user[256] = {};
-    DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, user, sizeof user, &size);
-    ::CloseHandle(token);
     alignas(ACL) unsigned char buffer[256] = {};
     auto* acl = reinterpret_cast<ACL*>(buffer);
     ::InitializeAcl(acl, sizeof buffer, ACL_REVISION);
-    ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS,
-                          reinterpret_cast<TOKEN_USER*>(user)->User.Sid);
+    ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, CurrentUser().Sid());
     std::wstring name = probe.wstring();
     const bool set =
         ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
