@@ -76,6 +76,10 @@ TEST(ReadBackups, KeepsTheNewestFiftyReads) {
 // A backup holds what the radio held, its programming password too: only its owner may look,
 // even in a folder that was open to others before.
 TEST(ReadBackups, FilesAndFolderAreTheOwnersOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt reports Windows permissions from the read-only attribute; the owner-only "
+                    "access list is checked with GetSecurityInfo by core_whole_file_test";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("backups");
     ASSERT_TRUE(QDir().mkpath(path));
