@@ -8,9 +8,9 @@
 #include "app/core/radio/DataFile.h"
 #include "app/link/UnattendedSession.h"
 #include "app/startup/LanguageTexts.h"
-#include "cli/ResourceFolder.h"
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
+#include "cli/ResourceFolder.h"
 #include "common/platform/UserFolders.h"
 
 namespace zr::cli {

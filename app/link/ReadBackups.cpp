@@ -1,9 +1,9 @@
 #include "app/link/ReadBackups.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QDateTime>
 #include <cstdlib>
 #include <set>
 

@@ -105,7 +105,7 @@ class WindowlessHost : public SessionHost {
     void SetProgressValue(int percent) override {
         if (!Sessions) return;
         const auto& machine = Sessions->Machine();
-        const char* phase = machine.Verifying()                  ? "Verifying"
+        const char* phase = machine.Verifying()                      ? "Verifying"
                             : Sessions->Kind() == SessionKind::Write ? "Writing"
                                                                      : "Reading";
         progress_.Show(phase, percent, machine.BlocksDone(), machine.BlocksTotal());
@@ -123,10 +123,9 @@ class WindowlessHost : public SessionHost {
             prompted_ = true;
             if (auto typed = prompt_()) return typed;
         }
-        out_ << (entered.empty()
-                     ? "The radio is protected by a programming password: give it with "
-                       "--password or ZR5920_PASSWORD."
-                     : "The programming password given is not the radio's.")
+        out_ << (entered.empty() ? "The radio is protected by a programming password: give it with "
+                                   "--password or ZR5920_PASSWORD."
+                                 : "The programming password given is not the radio's.")
              << '\n';
         return std::nullopt;
     }

@@ -1,7 +1,5 @@
 #include "common/serial/PortDirectory.h"
 
-#include "common/platform/UserFolders.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +11,8 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+
+#include "common/platform/UserFolders.h"
 
 namespace zr {
 namespace {
