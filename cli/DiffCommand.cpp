@@ -12,6 +12,7 @@
 #include "cli/FileCommands.h"
 #include "cli/LinkOptions.h"
 #include "cli/ResourceFolder.h"
+#include "common/platform/UserFolders.h"
 
 namespace zr::cli {
 namespace {
@@ -68,7 +69,7 @@ bool LoadFile(Source& source) {
         return false;
     }
     Workspace ws;
-    const auto error = OpenDataFile(ws, source.Path);
+    const auto error = OpenDataFile(ws, Utf8Path(source.Path));
     if (error != DataFileError::None) {
         std::cerr << source.Path << ": " << DataFileErrorText(error) << '\n';
         return false;
@@ -109,8 +110,7 @@ int RunDiff(const std::vector<std::string>& argv) {
     if (!BandOption(args, band, bandGiven, kUsage, exitCode)) return exitCode;
     // Without the texts every line would show language keys: nothing is compared (and no radio
     // read) rather than print those, and the status is not "different".
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdU16String();
+    const std::filesystem::path programFolder = ProgramFolder();
     const auto resources = FindResourceFolder(programFolder);
     if (!resources) {
         std::cerr << MissingResourcesMessage(programFolder) << '\n';

@@ -8,6 +8,7 @@
 #include "cli/Command.h"
 #include "cli/FileCommands.h"
 #include "cli/ResourceFolder.h"
+#include "common/platform/UserFolders.h"
 
 namespace zr::cli {
 namespace {
@@ -26,8 +27,7 @@ int RunExportEpm(const std::vector<std::string>& argv) {
     }
     // The signal and power columns are language texts; a file without them is no use to
     // production, so none is written when they cannot be found.
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path programFolder = ProgramFolder();
     const auto resources = FindResourceFolder(programFolder);
     if (!resources) return Fail(MissingResourcesMessage(programFolder));
 

@@ -7,6 +7,7 @@
 #include "app/print/ChannelListPages.h"
 #include "app/startup/LanguageTexts.h"
 #include "cli/Command.h"
+#include "common/platform/UserFolders.h"
 #include "cli/FileCommands.h"
 #include "cli/ResourceFolder.h"
 
@@ -23,8 +24,7 @@ int RunPrint(const std::vector<std::string>& argv) {
     // Writing the PDF over the data file would lose the data.
     if (const auto problem = OutputsProblem({out}, {in}); !problem.empty()) return Fail(problem);
 
-    const std::filesystem::path programFolder =
-        QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path programFolder = ProgramFolder();
     const auto resources = FindResourceFolder(programFolder);
     if (!resources) return Fail(MissingResourcesMessage(programFolder));
     Workspace ws;

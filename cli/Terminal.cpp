@@ -1,8 +1,10 @@
 // Terminal queries and an unechoed question, for POSIX systems and for the Windows console.
 #include "cli/Terminal.h"
 
+#include <QCoreApplication>
+#include <iostream>
+
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -15,8 +17,25 @@
 namespace zr::cli {
 
 #ifdef _WIN32
-bool StdinIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
-bool StderrIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+std::vector<std::string> CommandLineArguments(int, char**) {
+    // Qt splits GetCommandLineW() as the C runtime splits argv.
+    std::vector<std::string> args;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
+    return args;
+}
+
+namespace {
+// _isatty is true for every character device, the NUL device included; only a console
+// answers GetConsoleMode.
+bool IsConsole(DWORD which) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+}
+}  // namespace
+
+bool StdinIsTerminal() { return IsConsole(STD_INPUT_HANDLE); }
+bool StderrIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
 
 std::optional<std::string> AskOnTerminalWithoutEcho(const std::string& prompt) {
     HANDLE input =
@@ -61,6 +80,10 @@ std::optional<std::string> AskOnTerminalWithoutEcho(const std::string& prompt) {
     return line;
 }
 #else
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 bool StdinIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 bool StderrIsTerminal() { return isatty(STDERR_FILENO) != 0; }
 

@@ -7,6 +7,7 @@
 #include "app/startup/PlatformLocale.h"
 #include "cli/CliApplication.h"
 #include "cli/Command.h"
+#include "cli/Terminal.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = zr::cli::MakeApplication(argc, argv);
     // Numbers are read and written with "." whatever the user's locale.
     zr::FixNumberFormat();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = zr::cli::CommandLineArguments(argc, argv);
     if (args.empty()) {
         PrintHelp(std::cerr);
         return zr::cli::ExitUsage;

@@ -17,12 +17,36 @@ function(zr_add_library name)
     endif()
 endfunction()
 
+# Test programs and support files (named without folder and extension) that need what only
+# Linux has, such as a pseudo-terminal or radio-sim. A Windows build leaves them out and names
+# each left-out program with `reason` in tests-left-out.txt of the build folder.
+function(zr_linux_only_tests reason)
+    foreach(name ${ARGN})
+        set_property(DIRECTORY APPEND PROPERTY ZR_LINUX_ONLY ${name})
+        set_property(DIRECTORY PROPERTY ZR_LINUX_ONLY_${name} "${reason}")
+    endforeach()
+endfunction()
+
 # One test program per *_test.cpp file in the calling folder or its feature folders, so a test
 # file is found by being there.
 function(zr_add_tests prefix)
     cmake_parse_arguments(ARG "" "" "LIBS;MAIN" ${ARGN})
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+    if(WIN32)
+        get_property(linux_only DIRECTORY PROPERTY ZR_LINUX_ONLY)
+        foreach(file ${support} ${tests})
+            get_filename_component(base ${file} NAME_WE)
+            if(base IN_LIST linux_only)
+                list(REMOVE_ITEM support ${file})
+                list(REMOVE_ITEM tests ${file})
+                if(file MATCHES "_test\\.cpp$")
+                    get_property(reason DIRECTORY PROPERTY ZR_LINUX_ONLY_${base})
+                    file(APPEND ${CMAKE_BINARY_DIR}/tests-left-out.txt "${prefix}_${base}: ${reason}\n")
+                endif()
+            endif()
+        endforeach()
+    endif()
     # The folder's support files are compiled once and shared by all its test programs.
     if(support)
         add_library(${prefix}_support OBJECT ${support})
@@ -53,4 +77,23 @@ function(zr_add_tests prefix)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZR_BINARY_DIR=${CMAKE_BINARY_DIR}"
             TIMEOUT 600)
     endforeach()
+endfunction()
+
+# A program's Windows face: the icon and the version information (from the project version),
+# and for a window program the GUI subsystem, so that no console opens beside it. Elsewhere
+# nothing.
+function(zr_windows_program target description)
+    cmake_parse_arguments(ARG "WINDOW" "" "" ${ARGN})
+    if(NOT WIN32)
+        return()
+    endif()
+    set(ZR_RC_NAME ${target})
+    set(ZR_RC_DESCRIPTION ${description})
+    set(ZR_RC_ICON ${CMAKE_SOURCE_DIR}/cmake/windows/ZR_R5920.ico)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    if(ARG_WINDOW)
+        set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
 endfunction()

@@ -30,7 +30,9 @@ std::string Stamp(std::time_t when) {
 ReadBackups::ReadBackups(std::string folder) : folder_(std::move(folder)) {}
 
 std::string ReadBackups::DefaultFolder() {
-    if (const char* env = std::getenv("ZR5920_BACKUP_DIR"); env && *env) return env;
+    if (const auto named = PathFromEnvironment("ZR5920_BACKUP_DIR"); !named.empty()) {
+        return PathUtf8(named);
+    }
     return PathUtf8(UserDataFolder() / "backups");
 }
 

@@ -9,6 +9,7 @@
 #include "app/link/LinkSessions.h"
 #include "app/link/ProgressLine.h"
 #include "app/startup/LanguageTexts.h"
+#include "common/platform/UserFolders.h"
 #include "common/serial/SerialPort.h"
 
 namespace zr {
@@ -210,7 +211,7 @@ UnattendedResult Run(Kind kind, Workspace& ws, RadioImage& image, EmbeddedArea& 
 
 SessionTexts UnattendedTexts() {
     ProgramSettings settings;
-    settings.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    settings.ProgramFolder = ProgramFolder();
     settings.LanguageIndex = EnglishLanguage;
     settings.LanguageFile = std::string(EnglishLanguageFile);
     SessionTexts texts;

@@ -5,6 +5,10 @@
 #include <clocale>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "app/startup/StartupSequence.h"
 
 namespace zr {
@@ -25,11 +29,17 @@ std::uint16_t LocaleIdFromName(std::string_view posixName) {
 }
 
 std::uint16_t SystemDefaultLocaleId() {
+#ifdef _WIN32
+    // Windows sets none of the POSIX variables; the user's display language decides.
+    return ::GetUserDefaultUILanguage() == ChinesePrcLocaleId ? ChinesePrcLocaleId
+                                                              : EnglishUsLocaleId;
+#else
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') return LocaleIdFromName(value);
     }
     return EnglishUsLocaleId;
+#endif
 }
 
 std::string UserDecimalSeparator() {

@@ -19,7 +19,8 @@ void FixNumberFormat();
 // every other name, since only Chinese (PRC) changes what the programs do.
 std::uint16_t LocaleIdFromName(std::string_view posixName);
 
-// The system's language for messages, from LC_ALL, LC_MESSAGES or LANG (the first set).
+// The system's language for messages: on Windows the user's display language, elsewhere
+// LC_ALL, LC_MESSAGES or LANG (the first set).
 std::uint16_t SystemDefaultLocaleId();
 
 // The decimal separator of the user's locale, recorded at start; "." when unknown.

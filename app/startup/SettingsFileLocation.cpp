@@ -1,7 +1,7 @@
 // Settings files beside the program or in the user's folder.
 #include "app/startup/SettingsFileLocation.h"
 
-#include <cstdio>
+#include <QFile>
 #include <random>
 #include <string>
 #include <system_error>
@@ -24,11 +24,11 @@ bool HasAnyWriteBit(const fs::path& path) {
 bool CanCreateIn(const fs::path& folder) {
     std::random_device seed;
     const fs::path probe = folder / (".zr-probe-" + std::to_string(seed() % 1000000));
-    std::FILE* file = std::fopen(probe.string().c_str(), "wbx");
-    if (!file) return false;
-    std::fclose(file);
-    std::error_code ignored;
-    fs::remove(probe, ignored);
+    // QFile takes the name as UTF-16 on Windows, so a folder with any name is probed.
+    QFile file(QString::fromStdU16String(probe.u16string()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    file.close();
+    file.remove();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Per-user folders through Qt's standard paths.
 #include "common/platform/UserFolders.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace zr {
@@ -15,5 +16,21 @@ std::filesystem::path Below(QStandardPaths::StandardLocation location) {
 std::filesystem::path UserConfigFolder() { return Below(QStandardPaths::GenericConfigLocation); }
 
 std::filesystem::path UserDataFolder() { return Below(QStandardPaths::GenericDataLocation); }
+
+std::filesystem::path ProgramFolder() {
+    return QCoreApplication::applicationDirPath().toStdU16String();
+}
+
+std::filesystem::path PathFromEnvironment(const char* name) {
+    // Qt reads the wide environment on Windows and decodes the local 8-bit text elsewhere.
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty()) return {};
+#ifdef Q_OS_WIN
+    return value.toStdU16String();
+#else
+    // The bytes are the name on POSIX systems, whatever they decode to.
+    return qgetenv(name).toStdString();
+#endif
+}
 
 }  // namespace zr

@@ -1,7 +1,5 @@
 #include "common/serial/PortDirectory.h"
 
-#include "common/platform/UserFolders.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +11,8 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+
+#include "common/platform/UserFolders.h"
 
 namespace zr {
 namespace {
@@ -184,8 +184,11 @@ std::string PortListText(const PortEntry& entry) {
 }
 
 std::string PortMapPath() {
-    if (const char* env = std::getenv("ZR5920_PORT_MAP"); env && *env) return env;
-    return (UserConfigFolder() / "ports.ini").string();
+    auto path = PathFromEnvironment("ZR5920_PORT_MAP");
+    if (path.empty()) path = UserConfigFolder() / "ports.ini";
+    // The UTF-8 text the QString below is made from.
+    const auto text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::vector<PortEntry> PortDirectory::ListSerialPorts() const {

@@ -1,20 +1,13 @@
 // Code-page conversion of record texts at the window edge.
 #include "common/widgets/RecordText.h"
 
-#include <QtCore5Compat/QTextCodec>
-
 #include "app/core/base/Gbk.h"
+#include "app/core/base/Windows1252.h"
 
 namespace zr {
 namespace {
 
-// GBK comes from the core's own converter, the one the export file uses too; the western
-// code page is Qt's.
-QTextCodec* WesternCodec() {
-    static QTextCodec* const western = QTextCodec::codecForName("windows-1252");
-    return western ? western : QTextCodec::codecForName("ISO-8859-1");
-}
-
+// Both code pages come from the core's own tables, the ones the export file uses too.
 // The bytes of one character (one or two UTF-16 units at `i`); empty when the code page
 // lacks it.
 QByteArray EncodeOne(TextCodePage codePage, const QString& text, int i, int& units) {
@@ -24,17 +17,20 @@ QByteArray EncodeOne(TextCodePage codePage, const QString& text, int i, int& uni
         if (!AppendGbkFromUtf8(text.mid(i, units).toStdString(), gbk)) return {};
         return QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size()));
     }
-    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    QByteArray bytes = WesternCodec()->fromUnicode(text.constData() + i, units, &state);
-    if (state.invalidChars > 0) return {};
-    return bytes;
+    unsigned char byte = 0;
+    if (units != 1 || !Windows1252FromUnicode(text.at(i).unicode(), byte)) return {};
+    return QByteArray(1, static_cast<char>(byte));
 }
 
 }  // namespace
 
 QString RecordBytesToQString(std::string_view raw, TextCodePage codePage) {
     if (codePage == TextCodePage::Chinese) return QString::fromStdString(Utf8FromGbk(raw));
-    return WesternCodec()->toUnicode(raw.data(), static_cast<int>(raw.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(raw.size()));
+    for (const char byte : raw)
+        text += QChar(UnicodeFromWindows1252(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 std::string QStringToRecordBytes(const QString& text, TextCodePage codePage, std::size_t maxBytes) {

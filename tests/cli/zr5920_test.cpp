@@ -324,13 +324,13 @@ TEST_F(Zr5920, ExportFindsItsColumnTextsWhereverItIsInstalled) {
                                 prefix.string() + " -P " + std::getenv("ZR_BINARY_DIR") +
                                 "/cli/cmake_install.cmake > /dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0);
-    const fs::path installed = prefix / "bin" / "zr5920";
+    const fs::path installed = prefix / "bin" / ProgramFileName("zr5920");
     ASSERT_TRUE(fs::is_regular_file(installed));
     fs::create_directories(prefix / ZR_APP_DIR);
     fs::copy(english, prefix / ZR_APP_DIR / "language", fs::copy_options::recursive);
 
     // A copy with a language folder of its own beside it, which comes first.
-    const fs::path beside = dir_.Path() / "beside" / "zr5920";
+    const fs::path beside = dir_.Path() / "beside" / ProgramFileName("zr5920");
     fs::create_directories(beside.parent_path() / "language");
     fs::copy_file(Zr5920Path(), beside);
     WriteFile((beside.parent_path() / "language" / "english.ini").string(),
@@ -361,7 +361,7 @@ TEST_F(Zr5920, ExportFindsItsColumnTextsWhereverItIsInstalled) {
 }
 
 TEST_F(Zr5920, ExportWithoutLanguageTextsFailsAndWritesNothing) {
-    const fs::path alone = dir_.Path() / "alone" / "zr5920";
+    const fs::path alone = dir_.Path() / "alone" / ProgramFileName("zr5920");
     fs::create_directories(alone.parent_path());
     fs::copy_file(Zr5920Path(), alone);
     const auto run = RunProgram(alone, {"export-epm", "a.dat", "out.EPM"}, dir_.Path());

@@ -2,6 +2,7 @@
 // conversion and the validators that keep the boxes within their radio fields.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 
@@ -13,16 +14,11 @@ namespace {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zr-dealer-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& Path() const { return path_; }
 
   private:
-    std::filesystem::path path_;
+    QTemporaryDir dir_;  // removed with everything in it at the end
+    std::filesystem::path path_{dir_.path().toStdU16String()};
 };
 
 TEST(DealerSettings, PortRoundTripKeepsTheRestOfTheFile) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,18 +33,15 @@ class DealerWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         App();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zr-dealer-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
+        dir_ = temporary_.path().toStdU16String();
         // Keep the user's own port map out of it.
         const auto map = dir_ / "ports.ini";
         std::ofstream(map).flush();
-        ::setenv("ZR5920_PORT_MAP", map.c_str(), 1);
+        qputenv("ZR5920_PORT_MAP", QString::fromStdU16String(map.u16string()).toLocal8Bit());
     }
     void TearDown() override {
         window_.reset();
-        ::unsetenv("ZR5920_PORT_MAP");
-        std::filesystem::remove_all(dir_);
+        qunsetenv("ZR5920_PORT_MAP");
     }
     FrmMain& Open(DealerLanguage language) {
         FrmMain::Setup setup;
@@ -60,6 +58,7 @@ class DealerWindow : public ::testing::Test {
         return child;
     }
 
+    QTemporaryDir temporary_;  // removed with everything in it at the end
     std::filesystem::path dir_;
     ScriptedPrompter prompter_;
     std::unique_ptr<FrmMain> window_;

@@ -10,6 +10,29 @@
 namespace zr {
 namespace {
 
+// Sets a variable the way the system holds it: UTF-16 on Windows, bytes elsewhere.
+void SetVariable(const char* name, const QString& value) {
+#ifdef _WIN32
+    ::_wputenv_s(QString::fromLatin1(name).toStdWString().c_str(), value.toStdWString().c_str());
+#else
+    qputenv(name, value.toUtf8());
+#endif
+}
+
+TEST(ReadBackups, TheFolderTheVariableNamesIsUsedWhateverItsName) {
+    QTemporaryDir dir;
+    for (const char* utf8 : {"Müller", "备份", "plain"}) {
+        const QString name = QString::fromUtf8(utf8);
+        const QString folder = dir.filePath(name);
+        SetVariable("ZR5920_BACKUP_DIR", folder);
+        EXPECT_EQ(QString::fromStdString(ReadBackups::DefaultFolder()), folder);
+        ReadBackups backups(ReadBackups::DefaultFolder());
+        ASSERT_FALSE(backups.Keep(RadioImage{}, RadioDataSet{}, 1700000000).empty()) << utf8;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2) << utf8;
+    }
+    SetVariable("ZR5920_BACKUP_DIR", {});
+}
+
 TEST(ReadBackups, KeepsTheNewestFiftyReads) {
     QTemporaryDir dir;
     ReadBackups backups(dir.filePath("nested/backups").toStdString());
@@ -53,6 +76,10 @@ TEST(ReadBackups, KeepsTheNewestFiftyReads) {
 // A backup holds what the radio held, its programming password too: only its owner may look,
 // even in a folder that was open to others before.
 TEST(ReadBackups, FilesAndFolderAreTheOwnersOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt reports Windows permissions from the read-only attribute; the owner-only "
+                    "access list is checked with GetSecurityInfo by core_whole_file_test";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("backups");
     ASSERT_TRUE(QDir().mkpath(path));

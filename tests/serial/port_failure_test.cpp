@@ -1,7 +1,9 @@
 // Port failures told in words that say what to do.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -16,6 +18,10 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 TEST(PortFailure, ClassifiesByTheDevice) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device files with permission bits; its ports are told "
+                    "apart by name (the next test)";
+#else
     QTemporaryDir dir;
     auto device = dir.filePath("tty").toStdString();
     std::ofstream(device).put('x');
@@ -33,6 +39,7 @@ TEST(PortFailure, ClassifiesByTheDevice) {
         EXPECT_EQ(s.Failure, PortFailure::PermissionDenied);
         EXPECT_FALSE(s.Group.empty());
     }
+#endif
 }
 
 TEST(PortFailure, SystemNamedPortsTellAHeldPortFromAMissingOne) {

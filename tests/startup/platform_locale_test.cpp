@@ -7,8 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/startup/PlatformLocale.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace zr {
 namespace {
@@ -44,11 +49,37 @@ class LocaleEnvironment {
   private:
     static constexpr const char* Names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     static void Set(int i, const char* value) {
+#ifdef _WIN32
+        _putenv_s(Names[i], value ? value : "");  // an empty value removes the variable there
+#else
         value ? ::setenv(Names[i], value, 1) : ::unsetenv(Names[i]);
+#endif
     }
     std::optional<std::string> saved_[3];
 };
 
+#ifdef _WIN32
+// Windows sets no LANG: the user's display language decides, whatever the variables say.
+// Under Wine the display language follows the Unix locale Wine was started in; the Windows
+// test run starts this program once in a Chinese one (ZR_EXPECT_CHINESE_UI=1).
+TEST(PlatformLocale, WindowsDisplayLanguageDecides) {
+    const bool chineseUi = ::GetUserDefaultUILanguage() == 0x0804;
+    if (const char* expect = std::getenv("ZR_EXPECT_CHINESE_UI")) {
+        ASSERT_EQ(chineseUi, std::string(expect) == "1")
+            << "display language " << std::hex << ::GetUserDefaultUILanguage();
+    }
+    const int id = chineseUi ? 0x0804 : 0x0409;
+    const char* other = chineseUi ? "en_US.UTF-8" : "zh_CN.UTF-8";
+    struct Case {
+        const char *All, *Messages, *Lang;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, nullptr}, Case{other, other, other},
+                          Case{nullptr, nullptr, other}}) {
+        LocaleEnvironment env(c.All, c.Messages, c.Lang);
+        EXPECT_EQ(SystemDefaultLocaleId(), id) << (c.Lang ? c.Lang : "-");
+    }
+}
+#else
 TEST(PlatformLocale, FirstSetVariableOfLcAllLcMessagesLangDecides) {
     struct Case {
         const char *All, *Messages, *Lang;
@@ -66,6 +97,7 @@ TEST(PlatformLocale, FirstSetVariableOfLcAllLcMessagesLangDecides) {
             << (c.Lang ? c.Lang : "-");
     }
 }
+#endif
 
 TEST(PlatformLocale, NumberFormatUsesAPointAfterTheFix) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -4,6 +4,7 @@
 
 #include "app/startup/ProfileFile.h"
 #include "support/TempFolder.h"
+#include "tests/core/support/Links.h"
 
 namespace zr {
 namespace {
@@ -138,15 +139,21 @@ TEST(ProfileFileWrite, FailsWithoutTouchingAnythingWhenTheFolderIsMissing) {
 TEST(ProfileFileWrite, KeepsTheFilesPermissionsAndWritesThroughALink) {
     TempFolder dir;
     dir.Put("real.ini", "[a]\nk=1\n");
-    std::filesystem::permissions(
-        dir / "real.ini", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+#ifndef _WIN32
+    std::filesystem::permissions(dir / "real.ini", ownerOnly);
+#endif
+    if (!MakeFileLink("real.ini", dir / "link.ini")) {
+        GTEST_SKIP() << "this Windows user may not make symbolic links (developer mode is off)";
+    }
 
     ASSERT_TRUE(ProfileFile(dir / "link.ini").WriteString("a", "k", "2"));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_TRUE(LinksTo(dir / "link.ini", dir / "real.ini"));
     EXPECT_EQ(dir.Get("real.ini"), "[a]\nk=2\n");
-    EXPECT_EQ(std::filesystem::status(dir / "real.ini").permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(dir / "real.ini").permissions(), ownerOnly);
+#endif
+    RemoveLink(dir / "link.ini");
 }
 
 }  // namespace

@@ -15,9 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
-                          fs::perms::group_read | fs::perms::group_exec |
-                          fs::perms::others_read | fs::perms::others_exec;
+constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
+// Windows ignores a folder's read-only attribute, and Wine does not enforce the access rights
+// that keep users out of Program Files, so there a test cannot make a read-only program folder
+// (scripts/test-windows-installer checks an installed one).
+#ifdef _WIN32
+constexpr bool CanMakeReadOnlyFolder = false;
+#else
+constexpr bool CanMakeReadOnlyFolder = true;
+#endif
+constexpr const char* NoReadOnlyFolder = "no read-only folder on Windows under Wine";
 
 // A program folder as an installation leaves it: the delivered mysetup.ini, then the folder
 // made read-only, which holds for the superuser too since the permission bits are judged.
@@ -26,7 +35,8 @@ struct Installation {
     TempFolder User;
 
     explicit Installation(bool writable) {
-        Program.Put("language/mysetup.ini", "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nother=kept\r\n");
+        Program.Put("language/mysetup.ini",
+                    "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nother=kept\r\n");
         if (!writable) {
             fs::permissions(Program / "language", ReadOnly);
             fs::permissions(Program.Path(), ReadOnly);
@@ -61,6 +71,7 @@ TEST(SettingsLocation, WhichCopyIsUsed) {
         {"both", false, true, true},
     };
     for (const auto& c : cases) {
+        if (!c.ProgramWritable && !c.UserCopyExists && !CanMakeReadOnlyFolder) continue;
         Installation inst(c.ProgramWritable);
         if (c.UserCopyExists) inst.User.Put("language/mysetup.ini", "[language]\r\ncomPort=7\r\n");
         const auto used = SettingsFileToUse(inst.Program / "language/mysetup.ini",
@@ -73,6 +84,8 @@ TEST(SettingsLocation, WhichCopyIsUsed) {
             EXPECT_EQ(ProfileFile(used).ReadString("language", "other", ""), "kept") << c.Name;
         }
     }
+    if (!CanMakeReadOnlyFolder)
+        GTEST_SKIP() << "the read-only program folder row: " << NoReadOnlyFolder;
 }
 
 TEST(SettingsLocation, AReadOnlyFileIsNotWrittenEvenInAWritableFolder) {
@@ -86,7 +99,18 @@ TEST(SettingsLocation, AReadOnlyFileIsNotWrittenEvenInAWritableFolder) {
     EXPECT_EQ(dir.Listing(), "Setting.ini");  // the probe leaves nothing behind
 }
 
+TEST(SettingsLocation, AWritableFolderWithAnyNameCountsAsWritable) {
+    TempFolder dir;
+    for (const char8_t* name : {u8"Müller", u8"程序", u8"Program Files"}) {
+        const fs::path folder = dir.Path() / fs::path(name);
+        fs::create_directories(folder);
+        EXPECT_TRUE(CanWriteSettingsFile(folder / "Setting.ini")) << dir.Listing();
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
+}
+
 TEST(SettingsLocation, AnInstalledProgramKeepsThePortAndViewSettingsAcrossStarts) {
+    if (!CanMakeReadOnlyFolder) GTEST_SKIP() << NoReadOnlyFolder;
     Installation inst(/*writable=*/false);
 
     // First start: the delivered port 3 is still there; the choice of port 5 and the view

@@ -35,12 +35,8 @@ FileOutcome WriteFileAtomically(const fs::path& target, std::span<const std::uin
                                 FileAccess access) {
     if (target.empty()) return {FileFault::Missing};
     // A link stays a link: the file it points to is the one replaced.
-    fs::path path = target;
-    std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        path = fs::weakly_canonical(target, error);
-        if (error) return {FileFault::Missing};
-    }
+    const fs::path path = platform::LinkTarget(target);
+    if (path.empty()) return {FileFault::Missing};
     return {platform::ReplaceFileDurably(path, bytes, access)};
 }
 

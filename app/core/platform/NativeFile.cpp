@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -76,15 +77,166 @@ struct Handle {
     }
 };
 
+// Leaves room for the temporary name beside a file, and stays below the folder limit.
+constexpr std::size_t LongPathFrom = MAX_PATH - 12;
+
+// The name every call below passes to the system: a long path in its "\\?\" form, which
+// is not limited to MAX_PATH; a short one as it is, so device names (NUL, COM1) keep meaning
+// the devices.
+std::wstring SystemName(const std::filesystem::path& path) {
+    const std::wstring& name = path.native();
+    if (name.size() < LongPathFrom || name.starts_with(L"\\\\?\\") ||
+        name.starts_with(L"\\\\.\\")) {
+        return name;
+    }
+    std::wstring full(name.size() + MAX_PATH, L'\0');
+    const DWORD length =
+        ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) return name;
+    full.resize(length);
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+std::wstring WithoutLongPrefix(std::wstring name) {
+    if (name.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + name.substr(8);
+    if (name.starts_with(L"\\\\?\\")) return name.substr(4);
+    return name;
+}
+
+bool IsRegularFile(const std::wstring& name) {
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The file an existing name finally leads to: a symbolic link (and, under Wine, a Unix link,
+// which the attributes do not show) is followed to the file it names.
+std::filesystem::path FinalName(const std::filesystem::path& path) {
+    Handle file;
+    file.h = ::CreateFileW(SystemName(path).c_str(), 0,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file.h == INVALID_HANDLE_VALUE) return path;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length =
+        ::GetFinalPathNameByHandleW(file.h, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length >= final.size()) {
+        final.resize(length + 1);
+        length =
+            ::GetFinalPathNameByHandleW(file.h, final.data(), static_cast<DWORD>(final.size()), 0);
+    }
+    if (length == 0 || length >= final.size()) return path;
+    final.resize(length);
+    return WithoutLongPrefix(std::move(final));
+}
+
+// A protected access list that lets only the current user in: nothing is inherited from the
+// folder, which may be readable by others.
+class OwnerOnlySecurity {
+  public:
+    OwnerOnlySecurity() {
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        user_.resize(size);
+        const bool gotUser =
+            size != 0 && ::GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+        ::CloseHandle(token);
+        if (!gotUser) return;
+        PSID sid = reinterpret_cast<TOKEN_USER*>(user_.data())->User.Sid;
+        acl_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(sid));
+        auto* acl = reinterpret_cast<ACL*>(acl_.data());
+        ready_ = ::InitializeAcl(acl, static_cast<DWORD>(acl_.size()), ACL_REVISION) &&
+                 ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) &&
+                 ::InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
+                 ::SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) &&
+                 ::SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        attributes_.lpSecurityDescriptor = &descriptor_;
+    }
+    SECURITY_ATTRIBUTES* Attributes() { return ready_ ? &attributes_ : nullptr; }
+    bool Ready() const { return ready_; }
+
+  private:
+    std::vector<unsigned char> user_, acl_;
+    SECURITY_DESCRIPTOR descriptor_{};
+    SECURITY_ATTRIBUTES attributes_{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    bool ready_ = false;
+};
+
+unsigned long SystemReplace(const wchar_t* replaced, const wchar_t* replacement,
+                            const wchar_t* backup) {
+    return ::ReplaceFileW(replaced, replacement, backup, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr)
+               ? 0
+               : ::GetLastError();
+}
+
+ReplaceFunction replaceFunction = SystemReplace;
+
+bool Move(const std::wstring& from, const std::wstring& to) {
+    return ::MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Puts the complete temporary file in the target's place. Whatever fails, the new data are
+// never deleted unless the old file is known to be in its place.
+FileFault PutInPlace(const std::wstring& target, const std::wstring& temp, bool exists,
+                     bool keepAccessList) {
+    if (!exists || !keepAccessList) {
+        if (Move(temp, target)) return FileFault::None;
+        const DWORD error = ::GetLastError();
+        if (IsRegularFile(target) || !exists) ::DeleteFileW(temp.c_str());
+        return FaultOf(error);
+    }
+    // ReplaceFileW keeps the old file's attributes and access list. With a backup name, a
+    // failure leaves the old file either in its place or under the backup name.
+    const std::wstring backup = temp.substr(0, temp.size() - 4) + L".old";
+    ::DeleteFileW(backup.c_str());
+    const unsigned long error = replaceFunction(target.c_str(), temp.c_str(), backup.c_str());
+    if (error == 0) {
+        ::DeleteFileW(backup.c_str());
+        return FileFault::None;
+    }
+    if (IsRegularFile(backup.c_str())) {
+        // The old file was moved aside: the new one takes its place, or the old one goes back.
+        if (Move(temp, target)) {
+            ::DeleteFileW(backup.c_str());
+            return FileFault::None;
+        }
+        ::MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        return FaultOf(error);
+    }
+    if (IsRegularFile(target)) {
+        // Nothing moved (a system or file system without ReplaceFileW): a plain move.
+        if (Move(temp, target)) return FileFault::None;
+        const DWORD moveError = ::GetLastError();
+        if (IsRegularFile(target)) ::DeleteFileW(temp.c_str());
+        return FaultOf(moveError);
+    }
+    // The old file is gone; the temporary file is the only copy of the data.
+    if (Move(temp, target)) return FileFault::None;
+    return FaultOf(error);
+}
+
 }  // namespace
+
+ReplaceFunction SwapReplaceFunction(ReplaceFunction replace) {
+    auto previous = replaceFunction;
+    replaceFunction = replace ? replace : SystemReplace;
+    return previous;
+}
+
+std::filesystem::path LinkTarget(const std::filesystem::path& path) { return FinalName(path); }
 
 FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                           std::vector<std::uint8_t>& bytes) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const std::wstring name = SystemName(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return FaultOf(::GetLastError());
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileFault::Folder;
     Handle file;
-    file.h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    file.h = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file.h == INVALID_HANDLE_VALUE) return FaultOf(::GetLastError());
     // Device names (CON, NUL, COM1) and pipes open like files; only a disk file is read.
@@ -104,10 +256,9 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
 }
 
 FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                             FileAccess) {
-    // Owner-only files need nothing extra here: the user's own folders are private by their
-    // access lists, and a new file inherits them.
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+                             FileAccess access) {
+    const std::wstring target = SystemName(path);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists) {
         const DWORD error = ::GetLastError();
@@ -116,11 +267,16 @@ FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const 
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileFault::Folder;
         if (attributes & FILE_ATTRIBUTE_READONLY) return FileFault::ReadOnly;
     }
-    const auto temp = FolderOf(path) / TemporaryNameFor(path.filename());
+    const std::wstring temp = SystemName(FolderOf(path) / TemporaryNameFor(path.filename()));
+    OwnerOnlySecurity ownerOnly;
+    if (access == FileAccess::OwnerOnly && !ownerOnly.Ready()) return FileFault::Failed;
+    // A file left by a killed save is removed first: a file opened with CREATE_ALWAYS would
+    // keep its old access list.
+    ::DeleteFileW(temp.c_str());
     Handle file;
-    // CREATE_ALWAYS takes over a temporary file a killed save left behind.
-    file.h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    file.h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0,
+                           access == FileAccess::OwnerOnly ? ownerOnly.Attributes() : nullptr,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file.h == INVALID_HANDLE_VALUE) return FaultOf(::GetLastError());
     auto fail = [&](DWORD error) {
         file.Close();
@@ -138,15 +294,8 @@ FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const 
     }
     if (!::FlushFileBuffers(file.h)) return fail(::GetLastError());
     if (!file.Close()) return fail(::GetLastError());
-    // ReplaceFileW keeps the old file's attributes and access list; a new name is a move.
-    bool replaced = exists && ::ReplaceFileW(path.c_str(), temp.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    if (!replaced) {
-        replaced = ::MoveFileExW(temp.c_str(), path.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    }
-    if (!replaced) return fail(::GetLastError());
-    return FileFault::None;
+    // An owner-only file keeps the access list it was made with; a move keeps it.
+    return PutInPlace(target, temp, exists, access != FileAccess::OwnerOnly);
 }
 
 #else  // POSIX
@@ -208,6 +357,13 @@ mode_t CurrentUmask() {
 }
 
 }  // namespace
+
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    auto target = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path() : target;
+}
 
 FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
                           std::vector<std::uint8_t>& bytes) {

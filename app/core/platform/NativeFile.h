@@ -27,6 +27,18 @@ FileFault ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
 FileFault ReplaceFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                              FileAccess access);
 
+// The file a save of `path` replaces: the file a link leads to, `path` itself otherwise (or
+// when nothing is there yet); empty when a link leads nowhere that can be named.
+std::filesystem::path LinkTarget(const std::filesystem::path& path);
+
+#if defined(_WIN32)
+// ReplaceFileW, or a stand-in a test puts there to fail the ways the system may: 0 for
+// success, else the system error code. Returns the one it replaces; nullptr restores ReplaceFileW.
+using ReplaceFunction = unsigned long (*)(const wchar_t* replaced, const wchar_t* replacement,
+                                          const wchar_t* backup);
+ReplaceFunction SwapReplaceFunction(ReplaceFunction replace);
+#endif
+
 // The temporary file's name for a target file name: ".zr" + 16 hex digits + ".tmp".
 std::string TemporaryNameFor(const std::filesystem::path& fileName);
 

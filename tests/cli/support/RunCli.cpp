@@ -1,18 +1,15 @@
 #include "support/RunCli.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace zr::clitest {
 namespace fs = std::filesystem;
@@ -20,36 +17,27 @@ namespace fs = std::filesystem;
 fs::path Zr5920Path() {
     const char* binary = std::getenv("ZR_BINARY_DIR");
     if (!binary) throw std::runtime_error("ZR_BINARY_DIR is not set");
-    return fs::path(binary) / "cli" / "zr5920";
+    return fs::path(binary) / "cli" / ProgramFileName("zr5920");
 }
 
-CliRun RunProgram(const fs::path& programPath, const std::vector<std::string>& args,
+CliRun RunProgram(const fs::path& program, const std::vector<std::string>& args,
                   const fs::path& folder) {
-    const std::string program = programPath.string();
     const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
     const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
 
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
+    // Through files rather than pipes, so a program that writes much never blocks on a full pipe.
+    QProcess process;
+    QStringList arguments;
+    for (const auto& a : args) arguments << QString::fromStdString(a);
+    process.setWorkingDirectory(QString::fromStdU16String(folder.u16string()));
+    process.setStandardOutputFile(QString::fromStdU16String(out.u16string()));
+    process.setStandardErrorFile(QString::fromStdU16String(err.u16string()));
+    process.start(QString::fromStdU16String(program.u16string()), arguments);
+    if (!process.waitForStarted(-1)) throw std::runtime_error("cannot start " + program.string());
+    process.waitForFinished(-1);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
-
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
     CliRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.Out = ReadFile(out.string());
     run.Err = ReadFile(err.string());
     fs::remove(out);
@@ -61,7 +49,8 @@ ScratchFolder::ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
-    path_ = fs::temp_directory_path() / ("zr_cli_" + std::to_string(::getpid()) + "_" + name);
+    const std::string pid = std::to_string(QCoreApplication::applicationPid());
+    path_ = fs::temp_directory_path() / ("zr_cli_" + pid + "_" + name);
     fs::remove_all(path_);
     fs::create_directories(path_);
 }

@@ -13,6 +13,15 @@ struct CliRun {
     std::string Err;
 };
 
+// The file name of program `name` on this system.
+inline std::string ProgramFileName(const std::string& name) {
+#ifdef _WIN32
+    return name + ".exe";
+#else
+    return name;
+#endif
+}
+
 // The built program: ${ZR_BINARY_DIR}/cli/zr5920.
 std::filesystem::path Zr5920Path();
 

@@ -1,5 +1,6 @@
 // The core's own GBK converter: known texts, strict refusals, a lossless round trip of every
-// code, and (where the system has one) the system converter agreeing on every character.
+// code, and the system converter (iconv, or code page 936 on Windows) agreeing on every
+// character.
 #include "app/core/base/Gbk.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 
 #include "app/core/base/GbkTable.h"
 
-#if __has_include(<iconv.h>) && !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#elif __has_include(<iconv.h>)
 #include <iconv.h>
 #define ZR_HAVE_ICONV 1
 #endif
@@ -30,6 +33,12 @@ TEST(Gbk, KnownTextsConvertBothWays) {
          "\xB4\xED\xCE\xF3\xA3\xA1\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xB2\xD9\xD7\xF7\xA3\xA1"},
         {"€", "\x80"},
         {"丂", "\x81\x40"},  // the first double-byte code
+        // Codes code page 936 gives private-use characters: they must save back unchanged.
+        {"\uE000", "\xAA\xA1"},  // first user-defined area
+        {"\uE234", "\xF8\xA1"},  // second
+        {"\uE4C6", "\xA1\x40"},  // third
+        {"\uE766", "\xA2\xAB"},  // the first code outside those areas
+        {"X\uE815Y", "X\xFE\x50Y"},
     };
     for (const auto& c : cases) {
         std::string out = "pre:";
@@ -76,7 +85,8 @@ TEST(Gbk, EveryCodeOfTheTableTravelsBothWays) {
             ASSERT_EQ(back, gbk) << lead << " " << trail;
         }
     }
-    EXPECT_EQ(codes, 21791);
+    // Every code of the double-byte space but trail 0x7F.
+    EXPECT_EQ(codes, GbkLeadCount * (GbkTrailCount - 1));
 }
 
 #if defined(ZR_HAVE_ICONV)
@@ -96,10 +106,13 @@ std::string Iconv(const char* to, const char* from, const std::string& text, boo
     return out;
 }
 
+// iconv's GBK lacks the private-use characters of code page 936 (checked on Windows).
+bool Cp936PrivateUse(char32_t cp) { return cp >= 0xE000 && cp <= 0xE864; }
+
 TEST(Gbk, AgreesWithTheSystemConverterOnEveryCharacter) {
     int mismatches = 0;
     for (char32_t cp = 1; cp <= 0xFFFF && mismatches < 5; ++cp) {
-        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || Cp936PrivateUse(cp)) continue;
         const std::string utf32{static_cast<char>(cp & 0xFF), static_cast<char>(cp >> 8), '\0',
                                 '\0'};
         bool systemOk = false;
@@ -121,10 +134,45 @@ TEST(Gbk, AgreesWithTheSystemConverterOnEveryCharacter) {
             const std::string expected = Iconv("UTF-8", "GBK", gbk, systemOk);
             if (systemOk) {
                 EXPECT_EQ(Utf8FromGbk(gbk), expected) << lead << " " << trail;
+            } else if (lead != 0xFF && trail != 0x7F) {
+                // One private-use character (U+E000..U+E864 all begin with the byte 0xEE).
+                const std::string text = Utf8FromGbk(gbk);
+                EXPECT_TRUE(text.size() == 3 && text[0] == '\xEE') << lead << " " << trail;
             }
             if (lead == 0x80) break;
         }
     }
+}
+#endif
+
+#if defined(_WIN32)
+// Windows' own converter for code page 936, both ways; the table must say the same for every
+// double-byte code, private-use ones included.
+TEST(Gbk, AgreesWithCodePage936OnEveryDoubleByteCode) {
+    int mismatches = 0;
+    for (int lead = GbkFirstLead; lead < GbkFirstLead + GbkLeadCount && mismatches < 5; ++lead) {
+        for (int trail = GbkFirstTrail; trail < GbkFirstTrail + GbkTrailCount; ++trail) {
+            const char gbk[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            wchar_t wide[2] = {};
+            const int units = ::MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk, 2, wide, 2);
+            const std::uint16_t ours =
+                GbkDoubleByteTable[(lead - GbkFirstLead) * GbkTrailCount + trail - GbkFirstTrail];
+            const std::uint16_t system = units == 1 ? static_cast<std::uint16_t>(wide[0]) : 0;
+            if (ours != system) {
+                ++mismatches;
+                ADD_FAILURE() << std::hex << lead << trail << ": ours " << ours << ", system "
+                              << system;
+                continue;
+            }
+            if (system == 0) continue;
+            char back[4] = {};
+            BOOL lossy = FALSE;
+            const int bytes = ::WideCharToMultiByte(936, 0, wide, 1, back, 4, nullptr, &lossy);
+            EXPECT_TRUE(bytes == 2 && !lossy && back[0] == gbk[0] && back[1] == gbk[1])
+                << std::hex << lead << trail;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 #endif
 

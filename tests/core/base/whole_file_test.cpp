@@ -17,7 +17,10 @@
 #include "app/core/radio/Defaults.h"
 #include "support/Scratch.h"
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <aclapi.h>
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -200,19 +203,30 @@ TEST_F(WholeFileTest, ASaveKilledMidwayLeavesNothingThatPilesUp) {
     EXPECT_NE(name, platform::TemporaryNameFor(std::string(254, 'n')));
 }
 
-TEST_F(WholeFileTest, LongestLegalFileNamesSave) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "a name of 255 bytes with its folder passes the Windows path limit";
-#endif
+TEST_F(WholeFileTest, LongestLegalFileNamesSaveAlsoPastTheWindowsPathLimit) {
+    // The folder takes every full path past 260 characters, the old Windows limit.
+    const fs::path folder = dir_ / std::string(100, 'f');
+    fs::create_directories(folder);
+    std::vector<std::string> saved;
     for (std::size_t length : {248u, 251u, 255u}) {
         const std::string name = std::string(length - 4, 'n') + ".dat";
-        ASSERT_EQ(SaveDataFile(ws_, Path(name)), DataFileError::None) << length;
-        EXPECT_EQ(fs::file_size(Path(name)), DataFileSize) << length;
+        const fs::path path = folder / name;
+        ASSERT_GT(path.native().size(), 260u);
+        ASSERT_EQ(SaveDataFile(ws_, path), DataFileError::None) << length;
+        ASSERT_EQ(SaveDataFile(ws_, path), DataFileError::None) << length << " replaced";
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes)) << length;
+        EXPECT_EQ(bytes.size(), DataFileSize) << length;
         Workspace opened;
-        EXPECT_EQ(OpenDataFile(opened, Path(name)), DataFileError::None) << length;
-        fs::remove(Path(name));
-        EXPECT_TRUE(Names().empty()) << length;
+        EXPECT_EQ(OpenDataFile(opened, path), DataFileError::None) << length;
+        saved.push_back(name);
     }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(PathUtf8(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(names, saved);
 }
 
 TEST_F(WholeFileTest, ChineseFileNamesOpenAndSave) {
@@ -239,7 +253,60 @@ TEST_F(WholeFileTest, ChineseFileNamesOpenAndSave) {
     EXPECT_EQ(back, book);
 }
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+// The current user's token entry, which holds the user's SID.
+struct CurrentUser {
+    CurrentUser() {
+        HANDLE token = nullptr;
+        ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token);
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size);
+        ::CloseHandle(token);
+    }
+    PSID Sid() { return reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid; }
+    alignas(TOKEN_USER) unsigned char buffer[256] = {};
+};
+
+// True when only the current user may use the file: a protected access list (nothing
+// inherited from the folder) with one entry, for the current user.
+bool OwnerOnly(const fs::path& path) {
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    bool ownerOnly = dacl != nullptr && (control & SE_DACL_PROTECTED) && dacl->AceCount == 1;
+    void* ace = nullptr;
+    if (ownerOnly && ::GetAce(dacl, 0, &ace)) {
+        auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+        ownerOnly = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
+                    ::EqualSid(&allowed->SidStart, CurrentUser().Sid());
+    }
+    ::LocalFree(descriptor);
+    return ownerOnly;
+}
+
+// Whether the file system stores an access list set on a file, so that it can be checked.
+bool KeepsAccessLists(const fs::path& probe) {
+    std::ofstream(probe) << "probe";
+    alignas(ACL) unsigned char buffer[256] = {};
+    auto* acl = reinterpret_cast<ACL*>(buffer);
+    ::InitializeAcl(acl, sizeof buffer, ACL_REVISION);
+    ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, CurrentUser().Sid());
+    std::wstring name = probe.wstring();
+    const bool set =
+        ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, acl, nullptr) == ERROR_SUCCESS;
+    const bool kept = set && OwnerOnly(probe);
+    fs::remove(probe);
+    return kept;
+}
+#else
 mode_t Mode(const fs::path& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -249,8 +316,40 @@ mode_t Mode(const fs::path& path) {
 
 TEST_F(WholeFileTest, ReplacedFilesKeepTheirModeAndPrivateFilesAreTheOwnersOnly) {
 #if defined(_WIN32)
-    GTEST_SKIP()
-        << "permission bits are POSIX; on Windows a new file takes its folder's access list";
+    struct Case {
+        const char* name;
+        bool exists;
+        FileAccess access;
+        bool ownerOnly;
+    };
+    const Case cases[] = {
+        {"shared new", false, FileAccess::Shared, false},
+        {"shared over old", true, FileAccess::Shared, false},
+        {"private new", false, FileAccess::OwnerOnly, true},
+        {"private over shared", true, FileAccess::OwnerOnly, true},
+    };
+    if (!KeepsAccessLists(Path("probe"))) {
+        GTEST_SKIP() << "this Windows keeps no access lists on files (Wine answers "
+                        "GetSecurityInfo from the Unix mode bits)";
+    }
+    for (const auto& c : cases) {
+        const auto path = Path(c.name);
+        if (c.exists) Write(path, "old");
+        ASSERT_TRUE(WriteFileAtomically(path, Bytes("new"), c.access)) << c.name;
+        EXPECT_EQ(OwnerOnly(path), c.ownerOnly) << c.name;
+        EXPECT_EQ(Contents(path), "new") << c.name;
+        // Saved again, a private file stays private.
+        if (c.ownerOnly) {
+            ASSERT_TRUE(WriteFileAtomically(path, Bytes("newer"), c.access)) << c.name;
+            EXPECT_TRUE(OwnerOnly(path)) << c.name;
+        }
+    }
+    // The read-only attribute is kept: such a file is refused and stays read-only.
+    ::SetFileAttributesW(Path("private new").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(WriteFileAtomically(Path("private new"), Bytes("x"), FileAccess::OwnerOnly).Fault,
+              FileFault::ReadOnly);
+    EXPECT_TRUE(::GetFileAttributesW(Path("private new").c_str()) & FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesW(Path("private new").c_str(), FILE_ATTRIBUTE_NORMAL);
 #else
     struct Case {
         const char* name;
@@ -276,6 +375,70 @@ TEST_F(WholeFileTest, ReplacedFilesKeepTheirModeAndPrivateFilesAreTheOwnersOnly)
     }
 #endif
 }
+
+#if defined(_WIN32)
+// What ReplaceFileW may leave when it fails (its documented outcomes), and a target that then
+// cannot be written either: the old file or the new data must always remain on the disk.
+TEST_F(WholeFileTest, AFailedReplaceNeverLosesBothTheOldFileAndTheNewData) {
+    struct Case {
+        const char* name;
+        platform::ReplaceFunction replace;
+        bool saved;        // the target holds the new data
+        bool oldSurvives;  // else the old data are still somewhere in the folder
+    };
+    const Case cases[] = {
+        {"nothing moved (1175)",
+         [](const wchar_t*, const wchar_t*, const wchar_t*) -> unsigned long {
+             return ERROR_UNABLE_TO_REMOVE_REPLACED;
+         },
+         true, false},
+        {"old moved to the backup name (1177)",
+         [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) -> unsigned long {
+             ::MoveFileW(replaced, backup);
+             return ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
+         },
+         true, false},
+        {"old gone, target blocked (1176)",
+         [](const wchar_t* replaced, const wchar_t*, const wchar_t*) -> unsigned long {
+             ::DeleteFileW(replaced);
+             ::CreateDirectoryW(replaced, nullptr);
+             return ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+         },
+         false, false},
+        {"old moved aside, target blocked (1177)",
+         [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) -> unsigned long {
+             ::MoveFileW(replaced, backup);
+             ::CreateDirectoryW(replaced, nullptr);
+             return ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
+         },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = Path(c.name);
+        fs::create_directory(folder);
+        Write(folder / "data.dat", "old contents");
+        const auto previous = platform::SwapReplaceFunction(c.replace);
+        const bool ok = WriteFileAtomically(folder / "data.dat", Bytes("new contents")).Ok();
+        platform::SwapReplaceFunction(previous);
+        EXPECT_EQ(ok, c.saved) << c.name;
+        std::vector<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (fs::is_regular_file(entry.path())) contents.push_back(Contents(entry.path()));
+        }
+        if (c.saved) {
+            EXPECT_EQ(Contents(folder / "data.dat"), "new contents") << c.name;
+            EXPECT_EQ(contents.size(), 1u) << c.name;
+        } else {
+            EXPECT_NE(std::find(contents.begin(), contents.end(), "new contents"), contents.end())
+                << c.name;
+        }
+        if (c.oldSurvives) {
+            EXPECT_NE(std::find(contents.begin(), contents.end(), "old contents"), contents.end())
+                << c.name;
+        }
+    }
+}
+#endif
 
 TEST(SameFile, NamesOfOneFileAreTheSame) {
     const fs::path dir = fs::temp_directory_path() / ("zr_samefile_" + UniqueSuffix());

@@ -6,6 +6,7 @@
 
 #include "app/core/radio/DataFile.h"
 #include "app/core/radio/Defaults.h"
+#include "support/Links.h"
 #include "support/Scratch.h"
 
 namespace zr {
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = MakeTestFolder("zr_datafile");
         ws_.Band.Select(0);
@@ -30,7 +31,8 @@ protected:
     }
     static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
 
     fs::path dir_;
@@ -84,8 +86,15 @@ TEST_F(DataFileTest, RefusalsLeaveTheWorkingSetAlone) {
         return b;
     };
     std::vector<Case> cases = {
-        {"short", std::vector<std::uint8_t>(good.begin(), good.end() - 1), DataFileError::FileDataError},
-        {"long", [&] { auto b = good; b.push_back(0); return b; }(), DataFileError::FileDataError},
+        {"short", std::vector<std::uint8_t>(good.begin(), good.end() - 1),
+         DataFileError::FileDataError},
+        {"long",
+         [&] {
+             auto b = good;
+             b.push_back(0);
+             return b;
+         }(),
+         DataFileError::FileDataError},
         {"model", withModel("R5920-X "), DataFileError::ModelError},
         {"version", withVersion("V101"), DataFileError::VersionError},
     };
@@ -129,15 +138,19 @@ TEST_F(DataFileTest, FailedSaveLeavesNoPartialFileAndCountsAsUnsaved) {
 }
 
 TEST_F(DataFileTest, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "symbolic links need a privilege on Windows that a user rarely has";
-#endif
     Write(Path("real.dat"), {1, 2, 3});
-    fs::create_symlink("real.dat", Path("link.dat"));
-    ASSERT_EQ(SaveDataFile(ws_, Path("link.dat")), DataFileError::None);
-    EXPECT_TRUE(fs::is_symlink(Path("link.dat")));
-    EXPECT_EQ(Bytes(Path("real.dat")).size(), 45962u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    if (!MakeFileLink("real.dat", Path("link.dat"))) {
+        GTEST_SKIP() << "this Windows user may not make symbolic links (developer mode is off)";
+    }
+    ASSERT_TRUE(LinksTo(Path("link.dat"), Path("real.dat")));
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_EQ(SaveDataFile(ws_, Path("link.dat")), DataFileError::None) << save;
+        EXPECT_TRUE(LinksTo(Path("link.dat"), Path("real.dat"))) << save;
+        EXPECT_EQ(Bytes(Path("real.dat")).size(), 45962u) << save;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << save;
+    }
+    // The folder's removal does not get past a Unix link under Wine.
+    RemoveLink(Path("link.dat"));
 }
 
 TEST_F(DataFileTest, UnusedSlotsKeepWhatTheSavedCopyHeld) {
@@ -156,12 +169,16 @@ TEST_F(DataFileTest, ModifiedCheckFollowsWhatMatters) {
     };
     std::vector<Case> cases = {
         {"nothing", [](Workspace&) {}, false},
-        {"fm table", [](Workspace& w) { w.Working.Data.FmChannelTable[3].Frequency.Assign("00880000"); }, false},
+        {"fm table",
+         [](Workspace& w) { w.Working.Data.FmChannelTable[3].Frequency.Assign("00880000"); },
+         false},
         {"step only", [](Workspace& w) { w.Working.Channels[0].Step = 7; }, false},
         {"name", [](Workspace& w) { w.Working.Channels[0].Name.Assign("ABC"); }, true},
-        {"trailing blanks vs nul", [](Workspace& w) { w.Working.Channels[0].Name.Assign(std::string(1, '\0')); }, false},
+        {"trailing blanks vs nul",
+         [](Workspace& w) { w.Working.Channels[0].Name.Assign(std::string(1, '\0')); }, false},
         {"channel moved", [](Workspace& w) { w.Working.Channels[3].Number = 9; }, true},
-        {"slot order only", [](Workspace& w) { std::swap(w.Working.Channels[0], w.Working.Channels[1]); }, false},
+        {"slot order only",
+         [](Workspace& w) { std::swap(w.Working.Channels[0], w.Working.Channels[1]); }, false},
         {"channel count", [](Workspace& w) { w.Working.Data.ChannelCount = 4; }, true},
         {"roger beep", [](Workspace& w) { w.Working.Data.RogerBeepTable[7].Interval = 1; }, true},
         {"dtmf", [](Workspace& w) { w.Working.Data.Settings.Dtmf.PauseTime = 11; }, true},

@@ -1,7 +1,8 @@
 // New, Open, Save and Save As with their questions answered through the Prompter.
-#include <sys/stat.h>
-
 #include <QFile>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <QtTest>
 
 #include "app/core/channels/ChannelTableOps.h"
@@ -168,6 +169,9 @@ void FileCommandsTest::openRefusesBadFilesAndKeepsEverything() {
 
 void FileCommandsTest::openRefusesAFifoOrADeviceAtOnce() {
     // Reading either would never end and freeze the window.
+#ifdef _WIN32
+    QSKIP("Windows has neither FIFOs nor device files in the file system");
+#else
     UiFixture f;
     const std::string fifo = f.FolderPath("radio.dat");
     QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
@@ -181,6 +185,7 @@ void FileCommandsTest::openRefusesAFifoOrADeviceAtOnce() {
                      QString::fromStdString(path));
         QCOMPARE(f.App->Ws.CurrentPath, std::string("new.dat"));
     }
+#endif
 }
 
 void FileCommandsTest::saveOnAnUntitledSetGoesToSaveAs() {
