@@ -22,26 +22,27 @@ fs::path Zr5920Path() {
 
 CliRun RunProgram(const fs::path& program, const std::vector<std::string>& args,
                   const fs::path& folder) {
-    const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
-    const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
-
-    // Through files rather than pipes, so a program that writes much never blocks on a full pipe.
+    // QProcess drains both pipes while it waits, so a program that writes much never blocks.
     QProcess process;
     QStringList arguments;
     for (const auto& a : args) arguments << QString::fromStdString(a);
     process.setWorkingDirectory(QString::fromStdU16String(folder.u16string()));
-    process.setStandardOutputFile(QString::fromStdU16String(out.u16string()));
-    process.setStandardErrorFile(QString::fromStdU16String(err.u16string()));
+    // Nothing to read, as for a script: a question the program asks meets the end of input.
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(QString::fromStdU16String(program.u16string()), arguments);
     if (!process.waitForStarted(-1)) throw std::runtime_error("cannot start " + program.string());
     process.waitForFinished(-1);
 
     CliRun run;
     run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = ReadFile(out.string());
-    run.Err = ReadFile(err.string());
-    fs::remove(out);
-    fs::remove(err);
+    QByteArray out = process.readAllStandardOutput(), err = process.readAllStandardError();
+#ifdef _WIN32
+    // A Windows console program's text lines end in CR LF; zr5920 writes text only.
+    out.replace("\r\n", "\n");
+    err.replace("\r\n", "\n");
+#endif
+    run.Out = out.toStdString();
+    run.Err = err.toStdString();
     return run;
 }
 
@@ -55,7 +56,12 @@ ScratchFolder::ScratchFolder() {
     fs::create_directories(path_);
 }
 
-ScratchFolder::~ScratchFolder() { fs::remove_all(path_); }
+ScratchFolder::~ScratchFolder() {
+    // Under Wine the console host of a program that just ended may still have this as its
+    // working folder for a moment; what is left then is an empty folder in a throwaway prefix.
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
 
 std::vector<std::string> ScratchFolder::Names() const {
     std::vector<std::string> names;

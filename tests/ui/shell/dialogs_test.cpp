@@ -143,6 +143,9 @@ void DialogsTest::portDialogWithoutPortsChoosesNone() {
 }
 
 void DialogsTest::portDialogRefreshKeepsTheHighlightedRow() {
+#ifdef _WIN32
+    QSKIP("Windows lists its own COM ports; the port map that plugs ports in here is Linux's");
+#endif
     // Ports of a directory of our own: port-map entries naming files that come and go.
     QTemporaryDir devices;
     const auto plug = [&](const char* name) {
