@@ -18,7 +18,9 @@ std::filesystem::path UserConfigFolder() { return Below(QStandardPaths::GenericC
 std::filesystem::path UserDataFolder() { return Below(QStandardPaths::GenericDataLocation); }
 
 std::filesystem::path ProgramFolder() {
-    return QCoreApplication::applicationDirPath().toStdU16String();
+    // Qt names folders with '/'; the system's own separator keeps messages in one form.
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
+        .make_preferred();
 }
 
 std::filesystem::path PathFromEnvironment(const char* name) {

@@ -103,7 +103,8 @@ TEST_F(EditChannelsCommand, UsageErrorsWriteNothing) {
 
 TEST_F(EditChannelsCommand, TheOutputMustNotNameTheInput) {
     const std::string before = ReadFile(dir_ / "a.dat");
-    std::filesystem::create_symlink(dir_ / "a.dat", dir_ / "link.dat");
+    // Another name of the same file, made the same way on every system.
+    std::filesystem::create_hard_link(dir_ / "a.dat", dir_ / "link.dat");
     for (const std::string out : {"a.dat", "./a.dat", "link.dat"}) {
         const auto run =
             Run({"edit-channels", "a.dat", out, "--channels", "1", "--set", "power=Low"});
@@ -111,7 +112,7 @@ TEST_F(EditChannelsCommand, TheOutputMustNotNameTheInput) {
         EXPECT_NE(run.Err.find("must not name IN.dat"), std::string::npos) << run.Err;
     }
     EXPECT_EQ(ReadFile(dir_ / "a.dat"), before);
-    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.dat"));
+    EXPECT_EQ(ReadFile(dir_ / "link.dat"), before);
 }
 
 TEST_F(EditChannelsCommand, HelpListsTheFields) {

@@ -311,6 +311,10 @@ std::string ShippedEnglish(const std::string& key) {
 }
 
 TEST_F(Zr5920, ExportFindsItsColumnTextsWhereverItIsInstalled) {
+#ifdef _WIN32
+    GTEST_SKIP() << "installs with the host's cmake, which a Windows program cannot start; the "
+                    "installed Windows layout is checked by scripts/test-windows-installer";
+#endif
     ASSERT_NE(std::getenv("ZR_SOURCE_DIR"), nullptr);
     const std::string high = ShippedEnglish("1205"), none = ShippedEnglish("1206");
     ASSERT_FALSE(high.empty());

@@ -30,7 +30,10 @@ CliRun RunProgram(const fs::path& program, const std::vector<std::string>& args,
     // Nothing to read, as for a script: a question the program asks meets the end of input.
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QString::fromStdU16String(program.u16string()), arguments);
-    if (!process.waitForStarted(-1)) throw std::runtime_error("cannot start " + program.string());
+    if (!process.waitForStarted(-1)) {
+        throw std::runtime_error("cannot start " + program.string() + " in " + folder.string() +
+                                 ": " + process.errorString().toStdString());
+    }
     process.waitForFinished(-1);
 
     CliRun run;
